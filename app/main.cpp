@@ -1,0 +1,3 @@
+#include "app/project.h"
+
+int main() { forms::Start(app::Project()); }

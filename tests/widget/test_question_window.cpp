@@ -1,0 +1,115 @@
+// The first question window, used the way a person uses it.
+#include <QTest>
+
+#include "quiz_fixture.h"
+
+namespace {
+
+using QuestionWindow = QuizRun;
+
+// Window pixels of Form1's controls (15 twips to a pixel).
+const QPoint Form1Option1{10, 32};
+const QPoint Form1Option2{10, 50};
+const QPoint Form1Option3{10, 68};
+const QPoint Form1Next{184, 112};
+
+TEST_F(QuestionWindow, WrongPicksMarkAndCountThenTheRightPickAdvances) {
+    forms::Form& first = form(1);
+    QWidget* window = first.window();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(mark(first), "");
+
+    struct Step {
+        QPoint select;
+        const char* mark;
+        int wrongTries;
+    };
+    const Step steps[] = {
+        {Form1Option2, "?", 1},
+        {{}, "?", 2},  // the same selection pressed again
+        {Form1Option3, "???", 3},
+    };
+    for (const Step& step : steps) {
+        if (!step.select.isNull()) user::clickAt(window, step.select);
+        user::clickAt(window, Form1Next);
+        EXPECT_EQ(mark(first), step.mark);
+        EXPECT_EQ(question(1).wrongTries().value(), step.wrongTries);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(runtime.existing("Form2"), nullptr);
+    }
+
+    user::clickAt(window, Form1Option1);
+    user::clickAt(window, Form1Next);
+    EXPECT_EQ(mark(first), " 3");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(first.loaded());
+
+    forms::Form* second = runtime.existing("Form2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->isVisible());
+    EXPECT_TRUE(centredOnScreen(second->window()));
+    EXPECT_EQ(mark(*second), "");
+    EXPECT_EQ(question(2).wrongTries().value(), 0);
+    EXPECT_EQ(second->window()->windowTitle(), "2");
+}
+
+TEST_F(QuestionWindow, OpensCentredWithNextFocusedAndNothingSelected) {
+    forms::Form& first = form(1);
+    EXPECT_TRUE(centredOnScreen(first.window()));
+    EXPECT_EQ(first.window()->windowTitle(), "1");
+    EXPECT_EQ(first.window()->focusWidget(), &first.control<forms::CommandButton>("Command1"));
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(option(first, n).Value(), 0);
+}
+
+TEST_F(QuestionWindow, PressWithNothingSelectedChangesNothing) {
+    forms::Form& first = form(1);
+    for (int i = 0; i < 3; ++i) user::clickAt(first.window(), Form1Next);
+    EXPECT_EQ(mark(first), "");
+    EXPECT_EQ(question(1).wrongTries().value(), 0);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(runtime.existing("Form2"), nullptr);
+}
+
+TEST_F(QuestionWindow, KeyboardAlonePicksAndPresses) {
+    forms::Form& first = form(1);
+    QWidget* window = first.window();
+    QWidget* next = &first.control<forms::CommandButton>("Command1");
+    auto tabTo = [&](auto reached) {
+        for (int i = 0; i < 10 && !reached(window->focusWidget()); ++i) user::press(window, Qt::Key_Tab);
+        return reached(window->focusWidget());
+    };
+    auto onNext = [&](QWidget* w) { return w == next; };
+    auto onOption = [](QWidget* w) { return qobject_cast<forms::OptionButton*>(w) != nullptr; };
+
+    // Space presses the focused "Далее"; with nothing selected that does nothing.
+    user::press(window, Qt::Key_Space);
+    EXPECT_EQ(mark(first), "");
+
+    // Tab reaches the option buttons; the arrow keys move within the group
+    // and select as they go.
+    ASSERT_TRUE(tabTo(onOption));
+    EXPECT_EQ(window->focusWidget(), &option(first, 1));
+    EXPECT_EQ(option(first, 1).Value(), 0);  // focus alone selects nothing
+    user::press(window, Qt::Key_Down);
+    EXPECT_EQ(option(first, 2).Value(), -1);
+    EXPECT_EQ(option(first, 1).Value(), 0);
+
+    // Back on "Далее", Enter presses it: Option2 is wrong on question 1.
+    ASSERT_TRUE(tabTo(onNext));
+    user::press(window, Qt::Key_Return);
+    EXPECT_EQ(mark(first), "?");
+
+    ASSERT_TRUE(tabTo(onOption));
+    user::press(window, Qt::Key_Down);  // Option3, and down again wraps to Option1
+    EXPECT_EQ(option(first, 3).Value(), -1);
+    user::press(window, Qt::Key_Down);
+    EXPECT_EQ(option(first, 1).Value(), -1);
+    EXPECT_EQ(option(first, 3).Value(), 0);
+    ASSERT_TRUE(tabTo(onNext));
+    user::press(window, Qt::Key_Enter);
+    EXPECT_EQ(mark(first), " 1");
+    EXPECT_FALSE(first.isVisible());
+    ASSERT_NE(runtime.existing("Form2"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "user.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace user {
+
+void clickAt(QWidget* window, QPoint pixel) {
+    QWindow* handle = window->window()->windowHandle();
+    Q_ASSERT(handle);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, pixel);
+    settle();
+}
+
+void clickOn(QWidget* control) { clickAt(control->window(), windowRect(control).center()); }
+
+void press(QWidget* window, Qt::Key key) {
+    QWindow* handle = window->window()->windowHandle();
+    Q_ASSERT(handle);
+    QTest::keyClick(handle, key);
+    settle();
+}
+
+void settle() { QCoreApplication::processEvents(); }
+
+QRect windowRect(const QWidget* control) {
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+}  // namespace user

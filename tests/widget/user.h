@@ -1,0 +1,24 @@
+#pragma once
+// What a person does with the mouse and the keyboard, sent through the
+// window system's entry points, so that Qt itself finds the front-most
+// control under the pointer and the widget that has the focus.
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+namespace user {
+
+// Clicks the left button at a pixel of a shown window's client area.
+void clickAt(QWidget* window, QPoint pixel);
+// Clicks the middle of a control, at the window pixel where it shows.
+void clickOn(QWidget* control);
+// Presses and releases a key in the window, as its focused widget gets it.
+void press(QWidget* window, Qt::Key key);
+// Lets queued events run.
+void settle();
+
+// The rectangle a control covers in its window's client coordinates.
+QRect windowRect(const QWidget* control);
+
+}  // namespace user

@@ -1,0 +1,118 @@
+#include "ui/forms/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "ui/forms/controls.h"
+#include "ui/forms/runtime.h"
+#include "ui/forms/twips.h"
+
+namespace forms {
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Runtime::current().end();
+}
+
+Form::Form(const WindowDescription& description) : description_(description) {}
+
+Form::~Form() = default;
+
+void Form::load() {
+    if (loaded()) return;
+    build();
+    Runtime::current().dispatch([this] { Load(); });
+}
+
+void Form::build() {
+    auto window = std::make_unique<FormWindow>(*this);
+    window->setObjectName(QString::fromUtf8(description_.name.data(), description_.name.size()));
+    window->setWindowTitle(QString::fromUtf8(description_.caption.data(), description_.caption.size()));
+    window->setFixedSize(TwipsToPixels(description_.clientWidth), TwipsToPixels(description_.clientHeight));
+
+    // Containers first: a control inside a picture box needs the box.
+    const auto& controls = description_.controls;
+    std::map<std::string, QWidget*, std::less<>> built;
+    auto containerOf = [&](const ControlDescription& d) -> QWidget* {
+        if (d.container.empty()) return window.get();
+        auto it = built.find(d.container);
+        if (it == built.end()) throw RuntimeError(ErrorCode::NoSuchControl, std::string(d.container));
+        return it->second;
+    };
+    for (const auto& d : controls) {
+        if (d.container.empty()) built.emplace(std::string(d.name), CreateControl(d, window.get()));
+    }
+    for (const auto& d : controls) {
+        if (!d.container.empty()) built.emplace(std::string(d.name), CreateControl(d, containerOf(d)));
+    }
+
+    // Stacking: the description lists the front-most control first, so raise
+    // from the back to the front.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) built.at(std::string(it->name))->raise();
+
+    // Tab order by tab index, among the controls that take the focus.
+    std::vector<const ControlDescription*> byTab;
+    for (const auto& d : controls) {
+        if (built.at(std::string(d.name))->focusPolicy() != Qt::NoFocus) byTab.push_back(&d);
+    }
+    std::stable_sort(byTab.begin(), byTab.end(),
+                     [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < byTab.size(); ++i) {
+        QWidget::setTabOrder(built.at(std::string(byTab[i - 1]->name)), built.at(std::string(byTab[i]->name)));
+    }
+    firstFocus_ = byTab.empty() ? nullptr : built.at(std::string(byTab.front()->name));
+
+    // The window's one event handler on a control: the Click of Command1.
+    if (auto it = built.find("Command1"); it != built.end()) {
+        if (auto* button = qobject_cast<CommandButton*>(it->second)) {
+            QObject::connect(button, &QAbstractButton::clicked, window.get(),
+                             [this] { Runtime::current().dispatch([this] { Command1_Click(); }); });
+        }
+    }
+
+    controls_ = std::move(built);
+    window_ = std::move(window);
+}
+
+QWidget* Form::findControl(std::string_view controlName) {
+    load();
+    auto it = controls_.find(controlName);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Form::centreOnScreen() {
+    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame counts as far as the window system tells it before the
+    // window is mapped.
+    (void)window_->winId();
+    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+    const QSize size = window_->size().grownBy(frame);
+    window_->move(area.x() + (area.width() - size.width()) / 2,
+                  area.y() + (area.height() - size.height()) / 2);
+}
+
+void Form::Show() {
+    load();
+    if (description_.startUpPosition == CenterScreen) centreOnScreen();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::setVisible(bool visible) {
+    if (visible) {
+        Show();
+    } else if (window_) {
+        window_->hide();
+    }
+}
+
+bool Form::isVisible() const { return window_ && window_->isVisible(); }
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+#pragma once
+// A window of the forms run time: built from its stored description when it
+// is loaded, with the two handlers a window may have, Load and the Click of
+// Command1.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/forms/description.h"
+#include "ui/forms/errors.h"
+
+namespace forms {
+
+class Form;
+
+// The top-level widget of a loaded window.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& form) : form_(form) {}
+
+protected:
+    // Closing a window through its title bar ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+class Form {
+public:
+    explicit Form(const WindowDescription& description);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const WindowDescription& description() const { return description_; }
+    std::string_view name() const { return description_.name; }
+
+    bool loaded() const { return window_ != nullptr; }
+    // Builds the window and its controls, then runs Load. Once only.
+    void load();
+    // Loads the window if needed, then shows it, centred on the screen.
+    void Show();
+    // Visible: False hides the window; it stays loaded.
+    void setVisible(bool visible);
+    bool isVisible() const;
+
+    // The top-level widget; null until the window is loaded.
+    FormWindow* window() const { return window_.get(); }
+
+    // A control of this window by its name; the window is loaded first.
+    template <typename Control>
+    Control& control(std::string_view controlName) {
+        auto* widget = dynamic_cast<Control*>(findControl(controlName));
+        if (!widget) throw RuntimeError(ErrorCode::NoSuchControl, std::string(controlName));
+        return *widget;
+    }
+
+protected:
+    virtual void Load() {}
+    virtual void Command1_Click() {}
+
+private:
+    QWidget* findControl(std::string_view controlName);
+    void build();
+    void centreOnScreen();
+
+    const WindowDescription& description_;
+    std::unique_ptr<FormWindow> window_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    QWidget* firstFocus_ = nullptr;  // first in the tab order
+};
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+#include "ui/forms/runtime.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+#include <optional>
+
+#include "ui/forms/fatal.h"
+
+namespace forms {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+}
+
+Runtime::Runtime(ProjectHeader header) : header_(std::move(header)), slots_(header_.windows.size()) {
+    currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+    // Windows go in reverse order of their classes; none of their handlers runs.
+    ended_ = true;
+    while (!slots_.empty()) slots_.pop_back();
+    if (currentRuntime == this) currentRuntime = nullptr;
+}
+
+Runtime& Runtime::current() { return *currentRuntime; }
+
+Form& Runtime::instance(std::string_view className) {
+    for (std::size_t i = 0; i < header_.windows.size(); ++i) {
+        if (header_.windows[i].name == className) {
+            if (!slots_[i]) slots_[i] = header_.windows[i].create();
+            return *slots_[i];
+        }
+    }
+    throw RuntimeError(ErrorCode::NoSuchWindow, std::string(className));
+}
+
+Form* Runtime::existing(std::string_view className) const {
+    for (std::size_t i = 0; i < header_.windows.size(); ++i) {
+        if (header_.windows[i].name == className) return slots_[i].get();
+    }
+    return nullptr;
+}
+
+void Runtime::dispatch(const std::function<void()>& handler) {
+    if (ended_) return;
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        Fatal(error);
+    }
+}
+
+void Runtime::end() {
+    if (ended_) return;
+    ended_ = true;
+    for (auto& form : slots_) {
+        if (form && form->window()) form->window()->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void Start(ProjectHeader header) {
+    // The program takes no command line: Qt sees only the program's name.
+    static int argc = 1;
+    static char name[] = "vapour-quiz";
+    static char* argv[] = {name, nullptr};
+    std::optional<QApplication> application;
+    if (!QCoreApplication::instance()) application.emplace(argc, argv);
+
+    QCoreApplication::setApplicationName(QString::fromUtf8(header.title.data(), header.title.size()));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(header.version.data(), header.version.size()));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (!header.icon.empty()) {
+        QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(header.icon.data(), header.icon.size())));
+    }
+
+    int status = 0;
+    {
+        Runtime runtime(std::move(header));
+        const std::string_view startUp = runtime.header().windows.front().name;
+        runtime.dispatch([&] { runtime.instance(startUp).Show(); });
+        if (!runtime.ended()) status = QCoreApplication::exec();
+    }
+    application.reset();
+    std::exit(status);
+}
+
+}  // namespace forms

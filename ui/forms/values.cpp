@@ -1,0 +1,135 @@
+#include "ui/forms/values.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "ui/forms/errors.h"
+
+namespace forms {
+
+namespace {
+
+// Rounds to the nearest whole number, halves to even, whatever the current
+// floating-point rounding mode is.
+double roundHalfEven(double value) {
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff > 0.5) return floor + 1.0;
+    if (diff < 0.5) return floor;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+template <typename Int>
+Int toIntegerChecked(double value) {
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= std::numeric_limits<Int>::min() &&
+          rounded <= std::numeric_limits<Int>::max())) {
+        throw RuntimeError(ErrorCode::Overflow);
+    }
+    return static_cast<Int>(rounded);
+}
+
+bool isDouble(const Variant& v) { return std::holds_alternative<double>(v); }
+bool isLong(const Variant& v) { return std::holds_alternative<std::int32_t>(v); }
+
+// Integer results keep the wider of the operands' integer types.
+Variant integerResult(const Variant& a, const Variant& b, std::int64_t exact) {
+    if (isLong(a) || isLong(b)) {
+        if (exact < std::numeric_limits<std::int32_t>::min() ||
+            exact > std::numeric_limits<std::int32_t>::max()) {
+            throw RuntimeError(ErrorCode::Overflow);
+        }
+        return static_cast<std::int32_t>(exact);
+    }
+    if (exact < std::numeric_limits<std::int16_t>::min() ||
+        exact > std::numeric_limits<std::int16_t>::max()) {
+        throw RuntimeError(ErrorCode::Overflow);
+    }
+    return static_cast<std::int16_t>(exact);
+}
+
+}  // namespace
+
+double ToDouble(const Variant& value) {
+    return std::visit(
+        [](const auto& v) -> double {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Empty>) {
+                return 0.0;
+            } else {
+                return static_cast<double>(v);
+            }
+        },
+        value);
+}
+
+std::string NumberToText(double value) {
+    // The values shown are whole numbers; a fraction is kept with up to
+    // fifteen significant digits, without trailing zeros.
+    std::string digits;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        digits = std::to_string(static_cast<long long>(std::fabs(value)));
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(value));
+        digits = buffer;
+    }
+    return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string NumberToText(const Variant& value) { return NumberToText(ToDouble(value)); }
+
+double TextToNumber(std::string_view text) {
+    std::size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < text.size() && blank(text[i])) ++i;
+    double sign = 1.0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') sign = -1.0;
+        ++i;
+    }
+    double number = 0.0;
+    bool anyDigit = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        number = number * 10.0 + (text[i] - '0');
+        anyDigit = true;
+        ++i;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        double scale = 0.1;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            number += (text[i] - '0') * scale;
+            scale /= 10.0;
+            anyDigit = true;
+            ++i;
+        }
+    }
+    return anyDigit ? sign * number : 0.0;
+}
+
+std::int16_t ToInt16(double value) { return toIntegerChecked<std::int16_t>(value); }
+
+Variant Add(const Variant& a, const Variant& b) {
+    if (isDouble(a) || isDouble(b)) return ToDouble(a) + ToDouble(b);
+    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) +
+                                   static_cast<std::int64_t>(ToDouble(b)));
+}
+
+Variant Subtract(const Variant& a, const Variant& b) {
+    if (isDouble(a) || isDouble(b)) return ToDouble(a) - ToDouble(b);
+    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) -
+                                   static_cast<std::int64_t>(ToDouble(b)));
+}
+
+Variant IntegerDivide(const Variant& a, const Variant& b) {
+    const std::int32_t dividend = toIntegerChecked<std::int32_t>(ToDouble(a));
+    const std::int32_t divisor = toIntegerChecked<std::int32_t>(ToDouble(b));
+    if (divisor == 0) throw RuntimeError(ErrorCode::DivisionByZero);
+    if (dividend == std::numeric_limits<std::int32_t>::min() && divisor == -1) {
+        throw RuntimeError(ErrorCode::Overflow);
+    }
+    return static_cast<std::int32_t>(dividend / divisor);  // C++ truncates toward zero
+}
+
+}  // namespace forms
