@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <string>
+#include <vector>
+
+#include "quiz/question_table.h"
 
 #include "app/project.h"
 #include "ui/forms/controls.h"
@@ -30,6 +33,28 @@ protected:
     }
     // Clicks "Далее" at its window pixel.
     void pressNext(forms::Form& f) { user::clickOn(&f.control<forms::CommandButton>("Command1")); }
+    // Clicks an option button where it shows, then "Далее".
+    void pick(int question, int optionNumber) {
+        forms::Form& f = form(question);
+        user::clickOn(&option(f, optionNumber));
+        pressNext(f);
+    }
+    // Answers the question shown: `wrong` presses with a wrong option, then
+    // the right one.
+    void answer(int question, int wrong) {
+        const quiz::QuestionRow& row = quiz::QuestionTable[question - 1];
+        const int wrongOption = row.rightOption() == 1 ? 2 : 1;
+        for (int i = 0; i < wrong; ++i) pick(question, wrongOption);
+        pick(question, row.rightOption());
+    }
+    // The windows shown now, by name.
+    std::vector<std::string> shownWindows() const {
+        std::vector<std::string> names;
+        for (const auto& w : runtime.header().windows) {
+            if (forms::Form* f = runtime.existing(w.name); f && f->isVisible()) names.emplace_back(w.name);
+        }
+        return names;
+    }
 
     static bool centredOnScreen(const QWidget* window) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

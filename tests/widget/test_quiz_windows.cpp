@@ -1,0 +1,303 @@
+// The whole quiz in one process: the chain of windows, the mark, the layouts
+// of the eleven windows, the option groups, the colour of question 4's mark
+// and closing through the title bar.
+#include <QFontInfo>
+#include <QPalette>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+
+#include "quiz_fixture.h"
+#include "ui/result_form.h"
+
+namespace {
+
+using QuizWindows = QuizRun;
+
+// Records what a window shows the moment it is first shown.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(std::string formName) : formName_(std::move(formName)) { qApp->installEventFilter(this); }
+    ~FirstShow() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+    std::string label2;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && !seen && object->objectName() == formName_.c_str() &&
+            static_cast<QWidget*>(object)->isWindow()) {
+            seen = true;
+            auto* label = object->findChild<forms::Label*>("Label2");
+            label2 = label ? label->Caption() : "(no label)";
+        }
+        return false;
+    }
+
+private:
+    std::string formName_;
+};
+
+TEST_F(QuizWindows, EachRightPickOpensTheNextWindowOnceAndHidesItsOwn) {
+    for (int k = 2; k <= 11; ++k) EXPECT_EQ(runtime.existing(formName(k)), nullptr) << k;
+    EXPECT_EQ(shownWindows(), std::vector<std::string>{"Form1"});
+
+    FirstShow result("Form11");
+    int total = 0;
+    for (int k = 1; k <= 10; ++k) {
+        answer(k, k % 3);
+        total += k % 3;
+        EXPECT_FALSE(form(k).isVisible()) << k;
+        EXPECT_TRUE(form(k).loaded()) << k;
+        EXPECT_EQ(shownWindows(), std::vector<std::string>{formName(k + 1)}) << k;
+        EXPECT_TRUE(centredOnScreen(form(k + 1).window())) << k + 1;
+        if (k + 2 <= 11) EXPECT_EQ(runtime.existing(formName(k + 2)), nullptr) << k;
+    }
+    // Form11 loaded inside the Show of Form10: the mark was there when it showed.
+    ASSERT_TRUE(result.seen);
+    ASSERT_EQ(total, 10);
+    EXPECT_EQ(result.label2, " 2");
+    EXPECT_EQ(mark(form(11)), " 2");
+    EXPECT_EQ(form(11).window()->windowTitle(), "Результат");
+
+    // "Выход" ends the program with the ten question windows still loaded.
+    user::clickOn(&form(11).control<forms::CommandButton>("Command1"));
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_TRUE(shownWindows().empty());
+    for (int k = 1; k <= 11; ++k) EXPECT_TRUE(form(k).loaded()) << k;
+}
+
+TEST_F(QuizWindows, HiddenWindowsKeepTheirMarkLabels) {
+    const int wrong[] = {3, 0, 1, 2, 0, 5, 1, 0, 2, 1};
+    for (int k = 1; k <= 10; ++k) answer(k, wrong[k - 1]);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(mark(form(k)), forms::NumberToText(wrong[k - 1])) << k;
+        EXPECT_EQ(question(k).wrongTries().value(), wrong[k - 1]) << k;
+    }
+    auto& result = runtime.instance<ui::ResultForm>("Form11");
+    EXPECT_EQ(forms::ToDouble(result.total()), 15.0);
+    EXPECT_EQ(mark(result), " 1");
+}
+
+class MarkForTotal : public QuizRun, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(MarkForTotal, ShowsTheGradeOfTheWrongTriesSpreadOverTheQuestions) {
+    const auto [total, shown] = GetParam();
+    for (int k = 1; k <= 10; ++k) answer(k, total / 10 + (k <= total % 10 ? 1 : 0));
+    EXPECT_EQ(mark(form(11)), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, MarkForTotal,
+                         ::testing::Values(std::pair{0, " 5"}, std::pair{1, " 4"}, std::pair{4, " 4"},
+                                           std::pair{5, " 3"}, std::pair{16, " 1"}, std::pair{17, " 0"},
+                                           std::pair{23, " 0"}, std::pair{24, "-1"}, std::pair{27, "-1"},
+                                           std::pair{28, "-2"}));
+
+// ---- layouts ----
+
+struct ControlRow {
+    const char* name;
+    int left, top, width, height;  // twips, in the window's client area
+};
+
+struct WindowRow {
+    int number;
+    const char* caption;
+    int width, height;                 // client area, twips
+    std::vector<ControlRow> controls;  // front-most first
+};
+
+const std::vector<WindowRow>& windowTables() {
+    static const std::vector<WindowRow> rows = {
+        {1, "1", 5940, 1965,
+         {{"Option3", 30, 900, 255, 255}, {"Option2", 30, 630, 255, 255}, {"Option1", 30, 360, 255, 255},
+          {"Picture1", 0, 0, 6015, 1335}, {"Command1", 2160, 1440, 1215, 495}, {"Label2", 1200, 1440, 735, 495}}},
+        {2, "2", 7050, 1815,
+         {{"Option3", 440, 900, 255, 255}, {"Option2", 440, 660, 255, 255}, {"Option1", 440, 360, 255, 375},
+          {"Picture1", 480, 0, 8175, 1215}, {"Command1", 3360, 1320, 1215, 495}, {"Label2", 2520, 1320, 735, 495}}},
+        {3, "3", 6210, 2100,
+         {{"Option3", 200, 1100, 255, 255}, {"Option2", 200, 800, 255, 255}, {"Option1", 200, 480, 255, 255},
+          {"Picture1", 240, 120, 5775, 1335}, {"Command1", 3120, 1560, 1215, 495}, {"Label2", 2160, 1560, 735, 495}}},
+        {4, "4", 7335, 1995,
+         {{"Option3", 330, 1110, 255, 255}, {"Option2", 330, 820, 255, 255}, {"Option1", 330, 540, 255, 255},
+          {"Picture1", 360, 120, 9255, 1335}, {"Command1", 3360, 1440, 1215, 495}, {"Label2", 2400, 1440, 735, 495}}},
+        {5, "5", 7140, 2205,
+         {{"Option3", 240, 1270, 255, 255}, {"Option2", 240, 1000, 255, 255}, {"Option1", 240, 720, 255, 255},
+          {"Picture1", 240, 120, 9255, 1575}, {"Command1", 3240, 1680, 1215, 495}, {"Label2", 2280, 1680, 735, 495}}},
+        {6, "6", 6630, 2430,
+         {{"Option3", 300, 1300, 255, 255}, {"Option2", 300, 1020, 255, 255}, {"Option1", 300, 740, 255, 255},
+          {"Picture1", 240, 120, 9495, 1695}, {"Command1", 3000, 1920, 1215, 495}, {"Label2", 2160, 1920, 735, 495}}},
+        {7, "7", 8055, 2415,
+         {{"Option3", 240, 1340, 255, 255}, {"Option2", 240, 1060, 255, 255}, {"Option1", 240, 800, 255, 255},
+          {"Picture1", 240, 120, 9015, 1695}, {"Command1", 3600, 1920, 1215, 495}, {"Label2", 2640, 1800, 735, 495}}},
+        {8, "8", 7995, 3765,
+         {{"Picture2", 4200, 1080, 2895, 2775}, {"Option3", 120, 1320, 255, 255}, {"Option2", 120, 1050, 255, 255},
+          {"Option1", 120, 780, 255, 255}, {"Picture1", 120, 120, 8655, 1575}, {"Command1", 1665, 1920, 1215, 495},
+          {"Label2", 720, 1920, 735, 495}}},
+        {9, "9", 8040, 3300,
+         {{"Picture2", 3960, 600, 2895, 2655}, {"Option3", 120, 1000, 255, 255}, {"Option2", 120, 740, 255, 255},
+          {"Option1", 120, 480, 255, 255}, {"Picture1", 120, 120, 7935, 1335}, {"Command1", 1800, 1560, 1215, 495},
+          {"Label2", 720, 1560, 735, 495}}},
+        {10, "10", 8220, 3495,
+         {{"Picture2", 4320, 840, 2895, 2655}, {"Option3", 120, 1300, 255, 255}, {"Option2", 120, 1000, 255, 255},
+          {"Option1", 120, 720, 255, 255}, {"Picture1", 120, 120, 8535, 1455}, {"Command1", 1920, 1800, 1215, 495},
+          {"Label2", 840, 1680, 735, 495}}},
+        {11, "Результат", 7875, 3570,
+         {{"Command1", 3360, 2198, 1215, 495}, {"Label2", 3600, 1478, 735, 495}, {"Label1", 3030, 878, 1815, 375}}},
+    };
+    return rows;
+}
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
+    for (const WindowRow& row : windowTables()) {
+        forms::Form& f = form(row.number);
+        runtime.dispatch([&f] { f.Show(); });
+        QWidget* window = f.window();
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(window->windowTitle().toStdString(), row.caption);
+        EXPECT_EQ(window->size(), QSize(px(row.width), px(row.height)));
+
+        std::vector<std::string> frontToBack;
+        const QObjectList& children = window->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if ((*it)->isWidgetType()) frontToBack.push_back((*it)->objectName().toStdString());
+        }
+        std::vector<std::string> expected;
+        for (const ControlRow& c : row.controls) {
+            QWidget* control = &f.control<QWidget>(c.name);
+            EXPECT_EQ(control->parentWidget(), window) << c.name;
+            EXPECT_EQ(control->geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height))) << c.name;
+            expected.emplace_back(c.name);
+        }
+        if (row.number <= 10) EXPECT_EQ(frontToBack, expected);
+        f.setVisible(false);
+    }
+}
+
+TEST_F(QuizWindows, ButtonsAndMarksUseTheSerifFaceAtTheirSizes) {
+    for (int k : {1, 11}) {
+        forms::Form& f = form(k);
+        const QFontInfo button(f.control<forms::CommandButton>("Command1").font());
+        const QFontInfo label(f.control<forms::Label>("Label2").font());
+        EXPECT_EQ(button.family(), "Liberation Serif");
+        EXPECT_EQ(button.pixelSize(), 19);
+        EXPECT_FALSE(button.bold());
+        EXPECT_EQ(label.family(), "Liberation Serif");
+        EXPECT_EQ(label.pixelSize(), 27);
+        EXPECT_TRUE(label.bold());
+    }
+    EXPECT_EQ(form(1).control<forms::CommandButton>("Command1").text(), "Далее");
+    EXPECT_EQ(form(11).control<forms::CommandButton>("Command1").text(), "Выход");
+    EXPECT_EQ(form(11).control<forms::Label>("Label1").Caption(), "Результат:");
+}
+
+TEST_F(QuizWindows, InTheOverlapOfForm2sFirstTwoButtonsTheSecondTakesTheClick) {
+    answer(1, 0);
+    forms::Form& second = form(2);
+    // 440 to 695 twips across, 660 to 735 down: pixels 29 to 46, 44 to 48.
+    user::clickAt(second.window(), QPoint(37, 46));
+    EXPECT_EQ(option(second, 2).Value(), -1);
+    EXPECT_EQ(option(second, 1).Value(), 0);
+    user::clickAt(second.window(), QPoint(37, 30));  // above the strip: Option1 alone
+    EXPECT_EQ(option(second, 1).Value(), -1);
+    EXPECT_EQ(option(second, 2).Value(), 0);
+}
+
+TEST_F(QuizWindows, AClickOnThePictureAwayFromTheButtonsChangesNothing) {
+    forms::Form& first = form(1);
+    for (QPoint p : {QPoint(200, 40), QPoint(30, 32), QPoint(390, 80), QPoint(120, 115)}) {
+        user::clickAt(first.window(), p);
+    }
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(option(first, n).Value(), 0);
+    EXPECT_EQ(mark(first), "");
+    EXPECT_EQ(shownWindows(), std::vector<std::string>{"Form1"});
+}
+
+TEST_F(QuizWindows, OnForms5And8And10TheThirdOptionSharesTheWindowsGroup) {
+    for (int k = 1; k <= 4; ++k) answer(k, 0);
+    for (int k : {5, 8, 10}) {
+        forms::Form& f = form(k);
+        ASSERT_TRUE(f.isVisible()) << k;
+        user::clickOn(&option(f, 3));
+        user::clickOn(&option(f, 1));
+        EXPECT_EQ(option(f, 3).Value(), 0) << k;
+        EXPECT_EQ(option(f, 1).Value(), -1) << k;
+        user::clickOn(&option(f, 3));
+        EXPECT_EQ(option(f, 1).Value(), 0) << k;
+        EXPECT_EQ(option(f, 2).Value(), 0) << k;
+        EXPECT_EQ(option(f, 3).Value(), -1) << k;
+        for (int next = k; next < (k == 5 ? 8 : k == 8 ? 10 : 11); ++next) answer(next, 0);
+    }
+}
+
+TEST_F(QuizWindows, WrongPicksOfTheThirdOptionOnForm5KeepQuestion5sCount) {
+    for (int k = 1; k <= 4; ++k) answer(k, 0);
+    pick(5, 3);
+    pick(5, 3);
+    EXPECT_EQ(mark(form(5)), "???");
+    pick(5, 2);  // the right answer, with Option3 picked before
+    EXPECT_EQ(mark(form(5)), " 2");
+    EXPECT_EQ(question(5).wrongTries().value(), 2);
+    for (int k = 6; k <= 10; ++k) answer(k, 0);
+    EXPECT_EQ(mark(form(5)), " 2");
+    EXPECT_EQ(mark(form(11)), " 4");  // total 2
+}
+
+TEST_F(QuizWindows, Form8ChargesNoWrongTryOnThePressThatPicksTheRightAnswer) {
+    for (int k = 1; k <= 7; ++k) answer(k, 0);
+    user::clickOn(&option(form(8), 1));
+    pick(8, 3);
+    EXPECT_EQ(mark(form(8)), " 0");
+    EXPECT_EQ(question(8).wrongTries().value(), 0);
+}
+
+// Question 4's mark follows the desktop's window-text colour; the others stay black.
+TEST_F(QuizWindows, Form4sMarkTakesThePalettesWindowTextColour) {
+    const QPalette original = QApplication::palette();
+    QPalette scheme = original;
+    scheme.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    QApplication::setPalette(scheme);
+    for (int k = 1; k <= 3; ++k) answer(k, 0);
+    auto inkOf = [](forms::Label& label) {
+        const QImage image = label.grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() < darkest.lightness()) darkest = c;
+            }
+        }
+        return darkest;
+    };
+    pick(4, 1);  // "?" on Form4
+    const QColor fourth = inkOf(form(4).control<forms::Label>("Label2"));
+    answer(4, 0);
+    pick(5, 1);  // "?" on Form5
+    const QColor fifth = inkOf(form(5).control<forms::Label>("Label2"));
+    QApplication::setPalette(original);
+
+    EXPECT_GT(fourth.red(), 150);
+    EXPECT_LT(fourth.green(), 60);
+    EXPECT_EQ(fifth, QColor(0, 0, 0));
+    for (int k : {1, 2, 3, 5}) {
+        EXPECT_EQ(form(k).control<forms::Label>("Label2").palette().color(QPalette::WindowText), QColor(0, 0, 0)) << k;
+    }
+}
+
+TEST_F(QuizWindows, ClosingAnyWindowThroughItsTitleBarEndsTheProgram) {
+    for (int k = 1; k <= 3; ++k) answer(k, 0);
+    form(4).window()->windowHandle()->close();
+    user::settle();
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_TRUE(shownWindows().empty());
+}
+
+TEST_F(QuizWindows, ClosingTheFirstWindowBeforeAnyPickEndsTheProgram) {
+    form(1).window()->windowHandle()->close();
+    user::settle();
+    EXPECT_TRUE(runtime.ended());
+    EXPECT_TRUE(shownWindows().empty());
+}
+
+}  // namespace
