@@ -1,6 +1,6 @@
 #pragma once
-// A fresh run of the quiz for each test: the project header's run time with
-// Form1 shown, as the program starts.
+// A fresh run of the quiz: the project header's run time with Form1 shown,
+// as the program starts; QuizRun gives each test one.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include "ui/question_form.h"
 #include "user.h"
 
-class QuizRun : public ::testing::Test {
-protected:
-    void SetUp() override {
+class QuizSession {
+public:
+    QuizSession() {
         runtime.dispatch([this] { runtime.instance("Form1").Show(); });
         user::settle();
     }
@@ -64,3 +64,5 @@ protected:
 
     forms::Runtime runtime{app::Project()};
 };
+
+class QuizRun : public ::testing::Test, public QuizSession {};

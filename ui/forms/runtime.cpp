@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -61,7 +62,24 @@ void Runtime::end() {
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// Qt would abort with a core dump when it finds no display to open its
+// windows on; the quiz says so in one line and ends instead.
+void requireDisplay() {
+    if (QCoreApplication::instance()) return;
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platformChosen || x11 || wayland) return;
+    std::fprintf(stderr, "vapour-quiz: не найден дисплей для окон (не заданы DISPLAY и WAYLAND_DISPLAY)\n");
+    std::exit(NoDisplayStatus);
+}
+
+}  // namespace
+
 void Start(ProjectHeader header) {
+    requireDisplay();
     // The program takes no command line: Qt sees only the program's name.
     static int argc = 1;
     static char name[] = "vapour-quiz";
