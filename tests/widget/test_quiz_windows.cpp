@@ -301,3 +301,33 @@ TEST_F(QuizWindows, ClosingTheFirstWindowBeforeAnyPickEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A person who never touches the mouse: Tab to the group, arrows to the
+// right answer, Tab back to "Далее", Enter.
+TEST_F(QuizWindows, AllTenQuestionsCanBeAnsweredWithTheKeyboardAlone) {
+    for (int k = 1; k <= 10; ++k) {
+        forms::Form& f = form(k);
+        QWidget* window = f.window();
+        QWidget* next = &f.control<forms::CommandButton>("Command1");
+        ASSERT_EQ(window->focusWidget(), next) << k;
+        user::press(window, Qt::Key_Tab);
+        ASSERT_NE(qobject_cast<forms::OptionButton*>(window->focusWidget()), nullptr) << k;
+        user::press(window, Qt::Key_Space);
+        const int right = quiz::QuestionTable[k - 1].rightOption();
+        for (int i = 0; i < 3 && option(f, right).Value() != -1; ++i) user::press(window, Qt::Key_Down);
+        ASSERT_EQ(option(f, right).Value(), -1) << k;
+        for (int i = 0; i < 5 && window->focusWidget() != next; ++i) user::press(window, Qt::Key_Tab);
+        ASSERT_EQ(window->focusWidget(), next) << k;
+        user::press(window, Qt::Key_Return);
+        ASSERT_FALSE(f.isVisible()) << k;
+    }
+    forms::Form& result = form(11);
+    EXPECT_EQ(mark(result), " 5");
+    EXPECT_EQ(result.window()->focusWidget(), &result.control<forms::CommandButton>("Command1"));
+    user::press(result.window(), Qt::Key_Enter);
+    EXPECT_TRUE(runtime.ended());
+}
+
+}  // namespace
