@@ -50,7 +50,9 @@ TEST_F(QuizWindows, EachRightPickOpensTheNextWindowOnceAndHidesItsOwn) {
         EXPECT_TRUE(form(k).loaded()) << k;
         EXPECT_EQ(shownWindows(), std::vector<std::string>{formName(k + 1)}) << k;
         EXPECT_TRUE(centredOnScreen(form(k + 1).window())) << k + 1;
-        if (k + 2 <= 11) EXPECT_EQ(runtime.existing(formName(k + 2)), nullptr) << k;
+        if (k + 2 <= 11) {
+            EXPECT_EQ(runtime.existing(formName(k + 2)), nullptr) << k;
+        }
     }
     // Form11 loaded inside the Show of Form10: the mark was there when it showed.
     ASSERT_TRUE(result.seen);
@@ -170,7 +172,9 @@ TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
             EXPECT_EQ(control->geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height))) << c.name;
             expected.emplace_back(c.name);
         }
-        if (row.number <= 10) EXPECT_EQ(frontToBack, expected);
+        if (row.number <= 10) {
+            EXPECT_EQ(frontToBack, expected);
+        }
         f.setVisible(false);
     }
 }

@@ -96,7 +96,9 @@ public:
             for (int k = reached + 1; k <= 11 && runtime.existing(formName(k)); ++k) {
                 reached = k;
                 if (k <= 10) watch(k);
-                if (k == 11) ASSERT_NO_FATAL_FAILURE(checkResult());
+                if (k == 11) {
+                    ASSERT_NO_FATAL_FAILURE(checkResult());
+                }
             }
             ASSERT_NO_FATAL_FAILURE(checkInvariants(reached)) << "event " << event;
         }

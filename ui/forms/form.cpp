@@ -83,17 +83,39 @@ QWidget* Form::findControl(std::string_view controlName) {
     return it == controls_.end() ? nullptr : it->second;
 }
 
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Paint:
+        case QEvent::WindowActivate: form_.frameMayBeKnown(); break;
+        default: break;
+    }
+    return QWidget::event(event);
+}
+
+// Centres the whole window, frame and all, on the screen's free area. The
+// frame is the one this window reports, or else the last one any window
+// reported: all windows of the quiz get the same frame.
 void Form::centreOnScreen() {
     QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    // The frame counts as far as the window system tells it before the
-    // window is mapped.
     (void)window_->winId();
-    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-    const QSize size = window_->size().grownBy(frame);
-    window_->move(area.x() + (area.width() - size.width()) / 2,
-                  area.y() + (area.height() - size.height()) / 2);
+    QMargins frame = window_->windowHandle()->frameMargins();
+    if (frame.isNull()) frame = Runtime::current().knownFrame();
+    const QSize outer = window_->size().grownBy(frame);
+    const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    window_->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    centreAwaitsFrame_ = frame.isNull();
+}
+
+void Form::frameMayBeKnown() {
+    if (!centreAwaitsFrame_ || !window_->windowHandle()) return;
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    Runtime::current().rememberFrame(frame);
+    centreOnScreen();
 }
 
 void Form::Show() {

@@ -25,6 +25,9 @@ public:
 protected:
     // Closing a window through its title bar ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // A window manager tells the size of its frame only once the window is
+    // on the screen; the window is centred again with it then.
+    bool event(QEvent* event) override;
 
 private:
     Form& form_;
@@ -68,11 +71,14 @@ private:
     QWidget* findControl(std::string_view controlName);
     void build();
     void centreOnScreen();
+    friend class FormWindow;
+    void frameMayBeKnown();
 
     const WindowDescription& description_;
     std::unique_ptr<FormWindow> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     QWidget* firstFocus_ = nullptr;  // first in the tab order
+    bool centreAwaitsFrame_ = false;  // centred without knowing the frame yet
 };
 
 }  // namespace forms

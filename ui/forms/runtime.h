@@ -2,6 +2,7 @@
 // The forms run time: the project header, the single instance of each window
 // class, the dispatch of handlers, End, and the start of the program.
 
+#include <QMargins>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -53,10 +54,15 @@ public:
     void end();
     bool ended() const { return ended_; }
 
+    // The frame the window manager puts around the windows, once one told it.
+    QMargins knownFrame() const { return knownFrame_; }
+    void rememberFrame(QMargins frame) { knownFrame_ = frame; }
+
 private:
     ProjectHeader header_;
     std::vector<std::unique_ptr<Form>> slots_;  // one per window class, in header order
     bool ended_ = false;
+    QMargins knownFrame_;
 };
 
 // The exit status when there is no display to show the windows on.

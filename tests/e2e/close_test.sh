@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The quiz under a window manager (openbox): its windows come framed and
+# centred, and closing the shown window through its title bar, while the
+# window before it is still loaded and hidden, ends the program.
+#
+# usage: close_test.sh QUIZ OUT_DIR DISPLAY_NUMBER
+#
+# Checked: Form1 and Form2 show at their client sizes with their frames
+# centred on the screen (within CENTRE_TOLERANCE pixels); the right pick on
+# Form1 shows Form2 and hides Form1; closing Form2 as its close box does ends
+# the program with status 0, and nothing of it is left.
+
+QUIZ=$1
+OUT_DIR=$2
+WANTED_DISPLAY=$3
+source "$(dirname "$0")/e2e_lib.sh"
+mkdir -p "$OUT_DIR"
+
+# How far the frame's middle may lie from the screen's middle, in pixels.
+CENTRE_TOLERANCE=3
+
+# Form1, in twips: its client area, its right option and "Далее".
+FORM1_CLIENT=5940x1965
+FORM1_OPTION1=30,360,255,255
+FORM1_COMMAND1=2160,1440,1215,495
+FORM2_CLIENT=7050x1815
+
+PROBLEMS=()
+
+# The frame the window manager puts round the window: FRAME_LEFT, _RIGHT,
+# _TOP and _BOTTOM, once the window manager has told it.
+read_frame() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] || return 1
+    IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
+}
+
+# Checks the client size and that the framed window is centred on the
+# screen; a window off the centre is noted, and the test goes on.
+expect_framed_and_centred() {
+    local title=$1 width=$2 height=$3
+    poll 10 read_frame "$WIN_ID" || fail "the window manager gives window \"$title\" no frame"
+    read_geometry "$WIN_ID"
+    [ "$WIN_MAP" = IsViewable ] || fail "window \"$title\" is not mapped ($WIN_MAP)"
+    [ "${WIN_W}x${WIN_H}" = "${width}x${height}" ] ||
+        fail "window \"$title\" is ${WIN_W}x${WIN_H}, its client area is ${width}x${height}"
+    local left=$((WIN_X - FRAME_LEFT)) top=$((WIN_Y - FRAME_TOP))
+    local outer_w=$((width + FRAME_LEFT + FRAME_RIGHT)) outer_h=$((height + FRAME_TOP + FRAME_BOTTOM))
+    # Twice the distance of the frame's middle from the screen's middle.
+    local dx=$((2 * left + outer_w - SCREEN_W)) dy=$((2 * top + outer_h - SCREEN_H))
+    echo "window \"$title\": client ${width}x${height} at $WIN_X,$WIN_Y;" \
+        "frame ${outer_w}x${outer_h} at $left,$top (borders $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM)"
+    if ((dx < -2 * CENTRE_TOLERANCE || dx > 2 * CENTRE_TOLERANCE || dy < -2 * CENTRE_TOLERANCE ||
+        dy > 2 * CENTRE_TOLERANCE)); then
+        PROBLEMS+=("window \"$title\" is not centred: its frame stands at $left,$top, centred it would stand at $(((SCREEN_W - outer_w) / 2)),$(((SCREEN_H - outer_h) / 2))")
+        echo "  ${PROBLEMS[-1]}"
+    fi
+}
+
+start_xvfb "$WANTED_DISPLAY"
+start_openbox
+start_quiz
+
+step "Form1 under the window manager"
+find_window 1
+form1=$WIN_ID
+expect_framed_and_centred 1 "$(px "${FORM1_CLIENT%x*}")" "$(px "${FORM1_CLIENT#*x}")"
+take_shot
+keep_shot form01
+
+step "The right pick on Form1"
+click_middle "$FORM1_OPTION1"
+click_middle "$FORM1_COMMAND1"
+find_window 2
+expect_unmapped "$form1" 1
+expect_framed_and_centred 2 "$(px "${FORM2_CLIENT%x*}")" "$(px "${FORM2_CLIENT#*x}")"
+take_shot
+keep_shot form02
+
+step "Closing Form2 through its title bar"
+# What the close box does: the window manager asks the window to close.
+timeout 10 wmctrl -i -c "$WIN_ID" || fail "wmctrl could not close window \"2\""
+expect_quiz_ends_with 0
+
+if ((${#PROBLEMS[@]} > 0)); then
+    printf 'FAIL: %s\n' "${PROBLEMS[@]}" >&2
+    exit 1
+fi
+echo "PASS"
