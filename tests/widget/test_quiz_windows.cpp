@@ -196,6 +196,17 @@ TEST_F(QuizWindows, ButtonsAndMarksUseTheSerifFaceAtTheirSizes) {
     EXPECT_EQ(form(11).control<forms::Label>("Label1").Caption(), "Результат:");
 }
 
+TEST_F(QuizWindows, EveryWindowShowsTheProgramsIcon) {
+    for (int k = 1; k <= 11; ++k) {
+        form(k).load();
+        const QIcon icon = form(k).window()->windowIcon();
+        ASSERT_FALSE(icon.isNull()) << k;
+        const QList<QSize> sizes = icon.availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32))) << k;
+        EXPECT_TRUE(sizes.contains(QSize(16, 16))) << k;
+    }
+}
+
 TEST_F(QuizWindows, InTheOverlapOfForm2sFirstTwoButtonsTheSecondTakesTheClick) {
     answer(1, 0);
     forms::Form& second = form(2);

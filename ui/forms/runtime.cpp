@@ -16,6 +16,10 @@ Runtime* currentRuntime = nullptr;
 
 Runtime::Runtime(ProjectHeader header) : header_(std::move(header)), slots_(header_.windows.size()) {
     currentRuntime = this;
+    // Every window shows the program's icon in its title bar.
+    if (!header_.icon.empty()) {
+        QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(header_.icon.data(), header_.icon.size())));
+    }
 }
 
 Runtime::~Runtime() {
@@ -90,9 +94,6 @@ void Start(ProjectHeader header) {
     QCoreApplication::setApplicationName(QString::fromUtf8(header.title.data(), header.title.size()));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(header.version.data(), header.version.size()));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (!header.icon.empty()) {
-        QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(header.icon.data(), header.icon.size())));
-    }
 
     int status = 0;
     {
