@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
+  # benchmarks: the probe that watches the X server
+  libxcb1-dev
   # run time: the platform plugins and the fonts that "Times New Roman" resolves to
   qt6-qpa-plugins libqt6widgets6 fontconfig fonts-liberation2
   # tests: the X server, the mouse driver, a small window manager, screenshots,

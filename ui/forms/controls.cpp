@@ -1,5 +1,6 @@
 #include "ui/forms/controls.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <algorithm>
 #include <utility>
@@ -53,10 +54,14 @@ PictureBox::PictureBox(const ControlDescription& d, QWidget* parent) : QWidget(p
     applyCommon(this, d);
     setAutoFillBackground(true);
     if (!d.picture.empty()) {
+        // Stored pictures are bitmaps: read them as such, without asking
+        // every image plug-in whether it knows the file.
         const QString path = toQString(d.picture);
-        if (!picture_.load(path)) {
-            throw RuntimeError(ErrorCode::PictureUnreadable, path.toStdString());
-        }
+        QImageReader reader(path, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull()) throw RuntimeError(ErrorCode::PictureUnreadable, path.toStdString());
+        picture_ = QPixmap::fromImage(image);
     }
 }
 
@@ -129,10 +134,14 @@ void OptionButton::paintEvent(QPaintEvent*) {
     option.rect = mark;
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 
-    // The caption stands right of the round mark; a narrow button cuts it off.
+    // The caption stands right of the round mark; a narrow button cuts it
+    // off, and one too narrow for any of it draws none.
     const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
-    painter.drawText(QRect(mark.right() + 1 + gap, 0, width(), height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    const int captionLeft = mark.right() + 1 + gap;
+    if (captionLeft < width()) {
+        painter.drawText(QRect(captionLeft, 0, width() - captionLeft, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
