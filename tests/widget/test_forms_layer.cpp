@@ -116,6 +116,23 @@ TEST_F(FormsLayer, ControlsStackFrontMostFirstAndSitAtTheirPixels) {
     EXPECT_EQ(window->childAt(115, 15), &f.control<OptionButton>("Boxed"));
 }
 
+TEST_F(FormsLayer, AHiddenWindowKeepsItsControlsAndCanBeShownAgain) {
+    Form& f = show(groups);
+    user::clickOn(&f.control<OptionButton>("Boxed"));
+    f.setVisible(false);
+    user::settle();  // the window system's window goes back here
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(f.control<OptionButton>("Boxed").Value(), -1);
+    f.Show();
+    user::settle();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_NE(f.window()->windowHandle(), nullptr);
+    user::clickOn(&f.control<OptionButton>("WindowA"));
+    EXPECT_EQ(f.control<OptionButton>("WindowA").Value(), -1);
+    EXPECT_EQ(f.control<OptionButton>("Boxed").Value(), -1);
+}
+
 // The error path ends the process, so it runs in a child process; the child
 // answers the message box as a person would and says what it showed.
 void answerTheMessageBox() {

@@ -132,6 +132,14 @@ void Form::setVisible(bool visible) {
         Show();
     } else if (window_) {
         window_->hide();
+        // A hidden window needs no frame buffer: it goes back once the event
+        // that hid the window has been handled; Show makes a new one.
+        QMetaObject::invokeMethod(
+            window_.get(),
+            [w = window_.get()] {
+                if (!w->isVisible()) w->releaseNativeWindow();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -21,6 +21,9 @@ class FormWindow : public QWidget {
     Q_OBJECT
 public:
     explicit FormWindow(Form& form) : form_(form) {}
+    // Gives back the window system's window and its frame buffer; the
+    // widgets, their captions and states stay.
+    void releaseNativeWindow() { destroy(true, true); }
 
 protected:
     // Closing a window through its title bar ends the program.
