@@ -1,5 +1,7 @@
 #include "bitmap_type.h"
 
+#include "coverage.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,22 +70,6 @@ double fitHeight(double up, Zone zone, const Zones& z) {
     return kLowerHeight + (up - z.lower) * (kTallHeight - kLowerHeight) / (z.tall - z.lower);
 }
 
-// Coverage of each pixel by the fitted outline, 0 to 1.
-std::vector<double> coverage(const QPainterPath& outline, int width) {
-    QImage area(width, kAreaHeight, QImage::Format_ARGB32_Premultiplied);
-    area.fill(Qt::white);
-    QPainter painter(&area);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(outline);
-    painter.end();
-    std::vector<double> c(static_cast<size_t>(width * kAreaHeight));
-    for (int y = 0; y < kAreaHeight; ++y)
-        for (int x = 0; x < width; ++x)
-            c[static_cast<size_t>(y * width + x)] = 1.0 - qRed(area.pixel(x, y)) / 255.0;
-    return c;
-}
 
 } // namespace
 
@@ -150,7 +136,7 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
     std::vector<double> best;
     double bestBlur = 1e300;
     for (int k = -4; k < 4; ++k) {
-        std::vector<double> c = coverage(fitted(k / 8.0), width);
+        std::vector<double> c = coverageOf(fitted(k / 8.0), width, kAreaHeight);
         double blur = 0;
         for (double v : c) blur += std::min(v, 1.0 - v);
         if (blur < bestBlur - 1e-9) { bestBlur = blur; best = std::move(c); }

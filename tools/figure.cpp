@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "coverage.h"
 #include "scan_noise.h"
 
 namespace picture_generator {
@@ -47,22 +48,6 @@ private:
 // A level between `span.low` and `span.high`, picked by the noise.
 int within(const Span& span, double noise) {
     return span.low + static_cast<int>(std::floor(noise * (span.high - span.low + 1)));
-}
-
-// Coverage of every pixel of the sheet by a filled path.
-std::vector<double> coverageOf(const QPainterPath& path, int width, int height) {
-    QImage area(width, height, QImage::Format_ARGB32_Premultiplied);
-    area.fill(Qt::white);
-    QPainter painter(&area);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(path);
-    painter.end();
-    std::vector<double> c(static_cast<size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) c[static_cast<size_t>(y * width + x)] = 1.0 - qRed(area.pixel(x, y)) / 255.0;
-    return c;
 }
 
 // Lays a filled path on the sheet in ink of `span`, antialiased; print comes

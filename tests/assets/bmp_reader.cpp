@@ -5,16 +5,12 @@
 #include <stdexcept>
 
 namespace asset_tests {
-namespace {
-
 std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
     if (at + static_cast<std::size_t>(bytes) > b.size()) throw std::runtime_error("file too short for its header");
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
     return v;
 }
-
-} // namespace
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,9 @@
 
 namespace asset_tests {
 
+// The little-endian number of `bytes` bytes at `at`; throws past the end.
+std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes);
+
 struct Rgb {
     std::uint8_t r, g, b;
     bool operator==(const Rgb&) const = default;

@@ -13,13 +13,6 @@
 namespace asset_tests {
 namespace {
 
-std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
-    if (at + static_cast<std::size_t>(bytes) > b.size()) throw std::runtime_error("icon file too short");
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
-    return v;
-}
-
 struct IconImage {
     int width = 0, height = 0, colours = 0, bits = 0;
     std::uint32_t size = 0, offset = 0;
