@@ -36,34 +36,32 @@ void Form::build() {
     // Containers first: a control inside a picture box needs the box.
     const auto& controls = description_.controls;
     std::map<std::string, QWidget*, std::less<>> built;
-    auto containerOf = [&](const ControlDescription& d) -> QWidget* {
-        if (d.container.empty()) return window.get();
-        auto it = built.find(d.container);
-        if (it == built.end()) throw RuntimeError(ErrorCode::NoSuchControl, std::string(d.container));
+    auto widgetOf = [&built](std::string_view name) -> QWidget* {
+        auto it = built.find(name);
+        if (it == built.end()) throw RuntimeError(ErrorCode::NoSuchControl, std::string(name));
         return it->second;
     };
     for (const auto& d : controls) {
         if (d.container.empty()) built.emplace(std::string(d.name), CreateControl(d, window.get()));
     }
     for (const auto& d : controls) {
-        if (!d.container.empty()) built.emplace(std::string(d.name), CreateControl(d, containerOf(d)));
+        if (!d.container.empty()) built.emplace(std::string(d.name), CreateControl(d, widgetOf(d.container)));
     }
 
     // Stacking: the description lists the front-most control first, so raise
     // from the back to the front.
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) built.at(std::string(it->name))->raise();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) widgetOf(it->name)->raise();
 
     // Tab order by tab index, among the controls that take the focus.
     std::vector<const ControlDescription*> byTab;
     for (const auto& d : controls) {
-        if (built.at(std::string(d.name))->focusPolicy() != Qt::NoFocus) byTab.push_back(&d);
+        if (widgetOf(d.name)->focusPolicy() != Qt::NoFocus) byTab.push_back(&d);
     }
-    std::stable_sort(byTab.begin(), byTab.end(),
-                     [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(byTab.begin(), byTab.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < byTab.size(); ++i) {
-        QWidget::setTabOrder(built.at(std::string(byTab[i - 1]->name)), built.at(std::string(byTab[i]->name)));
+        QWidget::setTabOrder(widgetOf(byTab[i - 1]->name), widgetOf(byTab[i]->name));
     }
-    firstFocus_ = byTab.empty() ? nullptr : built.at(std::string(byTab.front()->name));
+    firstFocus_ = byTab.empty() ? nullptr : widgetOf(byTab.front()->name);
 
     // The window's one event handler on a control: the Click of Command1.
     if (auto it = built.find("Command1"); it != built.end()) {
