@@ -122,6 +122,8 @@ void Form::Show() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The focus is shown from the start, so a person sees what Enter presses.
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
