@@ -31,21 +31,23 @@ Runtime::~Runtime() {
 
 Runtime& Runtime::current() { return *currentRuntime; }
 
-Form& Runtime::instance(std::string_view className) {
+std::optional<std::size_t> Runtime::slotOf(std::string_view className) const {
     for (std::size_t i = 0; i < header_.windows.size(); ++i) {
-        if (header_.windows[i].name == className) {
-            if (!slots_[i]) slots_[i] = header_.windows[i].create();
-            return *slots_[i];
-        }
+        if (header_.windows[i].name == className) return i;
     }
-    throw RuntimeError(ErrorCode::NoSuchWindow, std::string(className));
+    return std::nullopt;
+}
+
+Form& Runtime::instance(std::string_view className) {
+    const auto slot = slotOf(className);
+    if (!slot) throw RuntimeError(ErrorCode::NoSuchWindow, std::string(className));
+    if (!slots_[*slot]) slots_[*slot] = header_.windows[*slot].create();
+    return *slots_[*slot];
 }
 
 Form* Runtime::existing(std::string_view className) const {
-    for (std::size_t i = 0; i < header_.windows.size(); ++i) {
-        if (header_.windows[i].name == className) return slots_[i].get();
-    }
-    return nullptr;
+    const auto slot = slotOf(className);
+    return slot ? slots_[*slot].get() : nullptr;
 }
 
 void Runtime::dispatch(const std::function<void()>& handler) {

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     void rememberFrame(QMargins frame) { knownFrame_ = frame; }
 
 private:
+    // The slot of a window class in the header's order, if it is listed.
+    std::optional<std::size_t> slotOf(std::string_view className) const;
+
     ProjectHeader header_;
     std::vector<std::unique_ptr<Form>> slots_;  // one per window class, in header order
     bool ended_ = false;
