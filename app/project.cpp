@@ -23,9 +23,8 @@ forms::ProjectHeader Project() {
                                                                                 quiz::QuestionTable[number - 1]);
                                   }});
     }
-    header.windows.push_back({ui::ResultWindowDescription().name, [] {
-                                  return std::make_unique<ui::ResultForm>(ui::ResultWindowDescription());
-                              }});
+    header.windows.push_back({ui::ResultWindowDescription().name,
+                              [] { return std::make_unique<ui::ResultForm>(ui::ResultWindowDescription()); }});
     return header;
 }
 

@@ -92,8 +92,7 @@ struct FirstFrame {
         } else if (event->type() == QEvent::Expose && painted == Unset) {
             forms::Form* form = forms::Runtime::current().existing(window);
             auto* native = qobject_cast<QWindow*>(receiver);
-            if (form && form->window() && native && native == form->window()->windowHandle() &&
-                native->isExposed()) {
+            if (form && form->window() && native && native == form->window()->windowHandle() && native->isExposed()) {
                 painted = clock.nsecsElapsed();
                 cpuPainted = threadCpuMs();
             }
@@ -218,8 +217,8 @@ int main(int argc, char** argv) {
                              formName(number + 1).c_str(), formName(number).c_str());
                 return 1;
             }
-            steps[number - 1].push_back({watch.released / 1e6, watch.firstPaint / 1e6, watch.painted / 1e6,
-                                         watch.cpuPainted - watch.cpuStart});
+            steps[number - 1].push_back(
+                {watch.released / 1e6, watch.firstPaint / 1e6, watch.painted / 1e6, watch.cpuPainted - watch.cpuStart});
             settle(5);
         }
         watch.arm({});
@@ -228,8 +227,7 @@ int main(int argc, char** argv) {
 
     std::printf("  %-18s %9s %9s %9s %9s %9s %9s\n", "", "release", "first", "window", "", "CPU", "first");
     std::printf("  %-18s %9s %9s %9s %9s %9s %9s\n", "press on", "handled", "paint", "painted", "", "", "walk");
-    std::printf("  %-18s %9s %9s %9s %9s %9s %9s\n", "(ms)", "median", "median", "median", "max", "max",
-                "painted");
+    std::printf("  %-18s %9s %9s %9s %9s %9s %9s\n", "(ms)", "median", "median", "median", "max", "max", "painted");
     double worstMedian = 0, worstMax = 0;
     for (int number = 1; number <= QuestionCount; ++number) {
         std::vector<double> released, first, painted, cpu;
@@ -243,11 +241,10 @@ int main(int argc, char** argv) {
         worstMedian = std::max(worstMedian, median(painted));
         worstMax = std::max(worstMax, maxPainted);
         const std::string label = formName(number) + " -> " + formName(number + 1);
-        std::printf("  %-18s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", label.c_str(), median(released),
-                    median(first), median(painted), maxPainted, *std::max_element(cpu.begin(), cpu.end()),
-                    painted.front());
+        std::printf("  %-18s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", label.c_str(), median(released), median(first),
+                    median(painted), maxPainted, *std::max_element(cpu.begin(), cpu.end()), painted.front());
     }
-    std::printf("RESULT right_pick_worst_median_ms=%.2f right_pick_worst_max_ms=%.2f walks=%d\n", worstMedian,
-                worstMax, walks);
+    std::printf("RESULT right_pick_worst_median_ms=%.2f right_pick_worst_max_ms=%.2f walks=%d\n", worstMedian, worstMax,
+                walks);
     return 0;
 }

@@ -101,8 +101,8 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
         const char name[] = "_NET_WM_PID";
-        auto* atom = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name),
-                                           nullptr);
+        auto* atom =
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
         pidAtom_ = atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(atom);
         xcb_flush(connection_);
@@ -137,8 +137,7 @@ public:
         auto* reply = xcb_get_image_reply(
             connection_,
             xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(r.x),
-                          static_cast<int16_t>(r.y), static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h),
-                          ~0u),
+                          static_cast<int16_t>(r.y), static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h), ~0u),
             &error);
         std::free(error);
         if (!reply) return false;
@@ -320,11 +319,11 @@ int main(int argc, char** argv) {
     std::vector<double> allPolls = quizRuns.polls;
     allPolls.insert(allPolls.end(), bareRuns.polls.begin(), bareRuns.polls.end());
     const double ratio = median(quizRuns.painted) / median(bareRuns.painted);
-    std::printf("  %d runs each, alternating; read-back round trip %.3f ms (median)\n", runs,
-                median(allPolls));
-    std::printf("RESULT startup_ratio=%.3f pair_ratio_median=%.3f quiz_painted_ms=%.2f bare_painted_ms=%.2f "
-                "quiz_cpu_ms=%.2f bare_cpu_ms=%.2f quiz_hwm_kib=%ld bare_hwm_kib=%ld\n",
-                ratio, median(pairRatios), median(quizRuns.painted), median(bareRuns.painted), median(quizRuns.cpu),
-                median(bareRuns.cpu), quizRuns.medianHwm(), bareRuns.medianHwm());
+    std::printf("  %d runs each, alternating; read-back round trip %.3f ms (median)\n", runs, median(allPolls));
+    std::printf(
+        "RESULT startup_ratio=%.3f pair_ratio_median=%.3f quiz_painted_ms=%.2f bare_painted_ms=%.2f "
+        "quiz_cpu_ms=%.2f bare_cpu_ms=%.2f quiz_hwm_kib=%ld bare_hwm_kib=%ld\n",
+        ratio, median(pairRatios), median(quizRuns.painted), median(bareRuns.painted), median(quizRuns.cpu),
+        median(bareRuns.cpu), quizRuns.medianHwm(), bareRuns.medianHwm());
     return 0;
 }

@@ -16,7 +16,7 @@ public:
     virtual ~QuestionWindow() = default;
     // The Value of Option1..Option3: True (-1) when selected, else 0.
     virtual std::int16_t optionValue(int option) = 0;
-    virtual void setMark(std::string_view caption) = 0;   // Caption of Label2
+    virtual void setMark(std::string_view caption) = 0;    // Caption of Label2
     virtual void showForm(std::string_view formName) = 0;  // Show, not modal
     virtual void hideSelf() = 0;                           // Visible = False
 };

@@ -18,7 +18,7 @@ struct OptionOutcome {
 
 struct QuestionRow {
     std::array<OptionOutcome, 3> options;  // Option1, Option2, Option3
-    std::string_view nextForm;              // the window the right pick shows
+    std::string_view nextForm;             // the window the right pick shows
 
     int rightOption() const;  // 1, 2 or 3
 };

@@ -14,26 +14,26 @@ namespace picture_generator {
 namespace {
 
 // The type is set at 16 pixels to the em horizontally.
-constexpr double kEm = 16.0;
+constexpr double Em = 16.0;
 
 // Heights in pixels of the zones that every glyph is fitted to.
-constexpr double kCapHeight = 11.0;
-constexpr double kLowerHeight = 7.0;
-constexpr double kTallHeight = 11.0;
+constexpr double CapHeight = 11.0;
+constexpr double LowerHeight = 7.0;
+constexpr double TallHeight = 11.0;
 // Depth in pixels per font unit below the baseline: long descenders (р, у, Д)
 // reach 3 rows, the shorter tail of д 2 rows, a comma 2 rows.
-constexpr double kDescentPerUnit = 0.0060;
+constexpr double DescentPerUnit = 0.0060;
 
 // An exponent: the figure shrunk to 7 rows, its top 2 rows above the capitals.
-constexpr double kExponentBottom = 6.0;
-constexpr double kExponentHeight = 7.0;
-constexpr double kExponentWidth = kExponentHeight / kCapHeight;
+constexpr double ExponentBottom = 6.0;
+constexpr double ExponentHeight = 7.0;
+constexpr double ExponentWidth = ExponentHeight / CapHeight;
 
-// Work area of one glyph: the baseline lies between row kBaselineRow and the
-// row below it; the pen stands at column kPenColumn.
-constexpr int kAreaHeight = 24;
-constexpr int kBaselineRow = 17;
-constexpr int kPenColumn = 3;
+// Work area of one glyph: the baseline lies between row BaselineRow and the
+// row below it; the pen stands at column PenColumn.
+constexpr int AreaHeight = 24;
+constexpr int BaselineRow = 17;
+constexpr int PenColumn = 3;
 
 enum class Zone { Capital, Lower, Exponent, Bracket };
 
@@ -41,37 +41,35 @@ Zone zoneOf(QChar c, bool exponent) {
     if (exponent) return Zone::Exponent;
     if (c.isUpper() || c.isDigit()) return Zone::Capital;
     switch (c.unicode()) {
-    case u'(': case u')':
-        return Zone::Bracket;
-    case u'?': case u'!': case u'°':
-        return Zone::Capital;
-    default:
-        return Zone::Lower;
+        case u'(':
+        case u')': return Zone::Bracket;
+        case u'?':
+        case u'!':
+        case u'°': return Zone::Capital;
+        default: return Zone::Lower;
     }
 }
 
 struct Zones {
-    double lower; // flat top of the lower-case letters, font units
-    double cap;   // flat top of the capitals
-    double tall;  // top of the tall lower-case letters (б, ф)
-    double glyph; // top of the glyph itself
+    double lower;  // flat top of the lower-case letters, font units
+    double cap;    // flat top of the capitals
+    double tall;   // top of the tall lower-case letters (б, ф)
+    double glyph;  // top of the glyph itself
 };
 
 // Height above the baseline, in pixels, of a point `up` font units above it.
 double fitHeight(double up, Zone zone, const Zones& z) {
-    if (zone == Zone::Exponent)
-        return kExponentBottom + std::max(up, 0.0) * kExponentHeight / z.cap;
+    if (zone == Zone::Exponent) return ExponentBottom + std::max(up, 0.0) * ExponentHeight / z.cap;
     // Brackets are shrunk whole, to the height of the capitals above the
     // baseline; their descent follows.
-    if (zone == Zone::Bracket) return up * kCapHeight / z.glyph;
-    if (up <= 0) return up * kDescentPerUnit;
-    if (zone == Zone::Capital) return up * kCapHeight / z.cap;
-    if (up <= z.lower) return up * kLowerHeight / z.lower;
-    return kLowerHeight + (up - z.lower) * (kTallHeight - kLowerHeight) / (z.tall - z.lower);
+    if (zone == Zone::Bracket) return up * CapHeight / z.glyph;
+    if (up <= 0) return up * DescentPerUnit;
+    if (zone == Zone::Capital) return up * CapHeight / z.cap;
+    if (up <= z.lower) return up * LowerHeight / z.lower;
+    return LowerHeight + (up - z.lower) * (TallHeight - LowerHeight) / (z.tall - z.lower);
 }
 
-
-} // namespace
+}  // namespace
 
 BitmapType::BitmapType(const QString& fontFile) {
     // At a size of one pixel per font unit the outlines come in font units.
@@ -92,7 +90,10 @@ std::vector<PlacedGlyph> BitmapType::setLine(const QString& text) {
     double pen = 0;
     bool raise = false;
     for (QChar c : text) {
-        if (c == u'^') { raise = true; continue; }
+        if (c == u'^') {
+            raise = true;
+            continue;
+        }
         const GlyphBitmap& g = glyph(c, raise);
         raise = false;
         // The ink goes where the outline's centre falls, rounded once.
@@ -110,13 +111,14 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
         throw std::runtime_error("the font has no glyph for U+" + QString::number(c.unicode(), 16).toStdString());
     const Zone zone = zoneOf(c, exponent);
     const double upem = font_.unitsPerEm();
-    const double across = kEm / upem * (zone == Zone::Exponent ? kExponentWidth : 1.0);
+    const double across = Em / upem * (zone == Zone::Exponent ? ExponentWidth : 1.0);
 
     const QPainterPath outline = font_.pathForGlyph(index[0]);
     const QPainterPath tallProbe = font_.pathForGlyph(font_.glyphIndexesForString(QStringLiteral("ф"))[0]);
-    const Zones zones{font_.xHeight(), font_.capHeight(), -tallProbe.boundingRect().top(), -outline.boundingRect().top()};
+    const Zones zones{font_.xHeight(), font_.capHeight(), -tallProbe.boundingRect().top(),
+                      -outline.boundingRect().top()};
     const double advance = font_.advancesForGlyphIndexes(index)[0].x() * across;
-    const int width = static_cast<int>(std::ceil(outline.boundingRect().right() * across)) + 2 * kPenColumn + 2;
+    const int width = static_cast<int>(std::ceil(outline.boundingRect().right() * across)) + 2 * PenColumn + 2;
 
     // The outline fitted to the zones and moved by `phase` of a pixel; the
     // phase that leaves the fewest half-covered pixels keeps the stems whole.
@@ -126,8 +128,7 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
         for (const QPolygonF& contour : outline.toSubpathPolygons()) {
             QPolygonF p;
             for (const QPointF& pt : contour)
-                p << QPointF(kPenColumn + phase + pt.x() * across,
-                             kBaselineRow + 1 - fitHeight(-pt.y(), zone, zones));
+                p << QPointF(PenColumn + phase + pt.x() * across, BaselineRow + 1 - fitHeight(-pt.y(), zone, zones));
             out.addPolygon(p);
             out.closeSubpath();
         }
@@ -136,10 +137,13 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
     std::vector<double> best;
     double bestBlur = 1e300;
     for (int k = -4; k < 4; ++k) {
-        std::vector<double> c = coverageOf(fitted(k / 8.0), width, kAreaHeight);
+        std::vector<double> c = coverageOf(fitted(k / 8.0), width, AreaHeight);
         double blur = 0;
         for (double v : c) blur += std::min(v, 1.0 - v);
-        if (blur < bestBlur - 1e-9) { bestBlur = blur; best = std::move(c); }
+        if (blur < bestBlur - 1e-9) {
+            bestBlur = blur;
+            best = std::move(c);
+        }
     }
 
     // Rows whose middle lies above the fitted outline's top or below its
@@ -151,19 +155,19 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
             lowest = std::min(lowest, fitHeight(-pt.y(), zone, zones));
         }
     auto rowAllowed = [&](int y) {
-        const double middle = kBaselineRow + 0.5 - y;
+        const double middle = BaselineRow + 0.5 - y;
         return middle <= highest && middle >= lowest;
     };
 
     // A pixel is ink when it is at least half covered, or when it holds the
     // most of a thin stroke that would otherwise drop out.
     auto cov = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width || y >= kAreaHeight) return 0.0;
+        if (x < 0 || y < 0 || x >= width || y >= AreaHeight) return 0.0;
         return best[static_cast<size_t>(y * width + x)];
     };
-    std::vector<bool> on(static_cast<size_t>(width * kAreaHeight), false);
-    int x0 = width, x1 = -1, y0 = kAreaHeight, y1 = -1;
-    for (int y = 0; y < kAreaHeight; ++y)
+    std::vector<bool> on(static_cast<size_t>(width * AreaHeight), false);
+    int x0 = width, x1 = -1, y0 = AreaHeight, y1 = -1;
+    for (int y = 0; y < AreaHeight; ++y)
         for (int x = 0; x < width; ++x) {
             const double v = cov(x, y);
             if (!rowAllowed(y)) continue;
@@ -176,13 +180,15 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
             }
             if (ink) {
                 on[static_cast<size_t>(y * width + x)] = true;
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
         }
 
     GlyphBitmap g;
-    if (x1 < 0) { // a space
+    if (x1 < 0) {  // a space
         g.advance = advance;
         return g;
     }
@@ -190,7 +196,7 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
     g.advance = advance;
     g.bearingLeft = bounds.left() * across;
     g.outlineWidth = bounds.width() * across;
-    g.top = y0 - kBaselineRow;
+    g.top = y0 - BaselineRow;
     g.width = x1 - x0 + 1;
     g.height = y1 - y0 + 1;
     g.ink.resize(static_cast<size_t>(g.width * g.height));
@@ -200,4 +206,4 @@ GlyphBitmap BitmapType::render(QChar c, bool exponent) const {
     return g;
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -16,13 +16,13 @@ namespace picture_generator {
 // A one-bit glyph image, the rows it takes against the baseline, and the
 // font's spacing around it.
 struct GlyphBitmap {
-    int top = 0;     // row of bitmap row 0, relative to the baseline row
+    int top = 0;  // row of bitmap row 0, relative to the baseline row
     int width = 0;
     int height = 0;
     // From the font, in pixels: the advance to the next pen, the distance from
     // the pen to the outline's left edge and the outline's width.
     double advance = 0, bearingLeft = 0, outlineWidth = 0;
-    std::vector<bool> ink; // row by row
+    std::vector<bool> ink;  // row by row
     bool at(int x, int y) const { return ink[static_cast<size_t>(y * width + x)]; }
 };
 
@@ -54,4 +54,4 @@ private:
     std::map<std::pair<char16_t, bool>, GlyphBitmap> cache_;
 };
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -16,4 +16,4 @@ std::vector<std::uint8_t> bmpBytes(const QImage& image);
 
 void writeFile(const QString& path, const std::vector<std::uint8_t>& bytes);
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -75,11 +75,15 @@ void drawPaper(Sheet& sheet, const Figure& figure, const LetteringType& type, st
             if (!figure.showThrough) {
                 const double m = smoothNoise(x, y, 9, seed + Mottle), f = smoothNoise(x, y, 3, seed + MottleFine);
                 level -= static_cast<int>(std::lround(std::max(0.0, m - 0.55) * 18 + std::max(0.0, f - 0.75) * 16));
-                if (speck < 0.03) level -= 1 + static_cast<int>(size * 5);
-                else if (speck > 0.985) level += 1;
+                if (speck < 0.03)
+                    level -= 1 + static_cast<int>(size * 5);
+                else if (speck > 0.985)
+                    level += 1;
             } else {
-                if (speck < 0.05) level -= 1 + static_cast<int>(size * 4);
-                else if (speck > 0.93) level += 1 + static_cast<int>(size * 15);
+                if (speck < 0.05)
+                    level -= 1 + static_cast<int>(size * 4);
+                else if (speck > 0.93)
+                    level += 1 + static_cast<int>(size * 15);
             }
             sheet.at(x, y) = std::clamp(level, figure.paper.low, figure.paper.high);
         }
@@ -89,7 +93,10 @@ void drawPaper(Sheet& sheet, const Figure& figure, const LetteringType& type, st
     // above the grid and right of it.
     const int gridLeft = figure.gridColumns.front(), gridRight = figure.gridColumns.back();
     const int gridTop = figure.gridRows.front();
-    struct Band { QRectF area; std::vector<QString> lines; };
+    struct Band {
+        QRectF area;
+        std::vector<QString> lines;
+    };
     const Band bands[] = {
         {QRectF(gridLeft + 12, 1, sheet.width() - gridLeft - 14, gridTop - 22),
          {QStringLiteral("температуре, называется удельной теплотой парообразования."),
@@ -118,14 +125,16 @@ void drawPaper(Sheet& sheet, const Figure& figure, const LetteringType& type, st
     const std::vector<double> c = coverageOf(back, sheet.width(), sheet.height());
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x) {
-            double soft = 0; // a 3 x 3 blur: the trace comes through the paper unsharp
+            double soft = 0;  // a 3 x 3 blur: the trace comes through the paper unsharp
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const int u = std::clamp(x + dx, 0, sheet.width() - 1), v = std::clamp(y + dy, 0, sheet.height() - 1);
+                    const int u = std::clamp(x + dx, 0, sheet.width() - 1),
+                              v = std::clamp(y + dy, 0, sheet.height() - 1);
                     soft += c[static_cast<size_t>(v * sheet.width() + u)];
                 }
             soft /= 9;
-            if (soft > 0) sheet.mark(x, y, std::max(figure.paper.low, static_cast<int>(std::lround(sheet.paper() - 18 * soft))));
+            if (soft > 0)
+                sheet.mark(x, y, std::max(figure.paper.low, static_cast<int>(std::lround(sheet.paper() - 18 * soft))));
         }
 }
 
@@ -196,7 +205,7 @@ int letteringLevel(const Figure& figure, int x, int y, double coverage, std::uin
 void drawLettering(Sheet& sheet, const Figure& figure, const LetteringType& type, std::uint64_t seed) {
     for (const auto& piece : figure.lettering) {
         const Coverage c = type.fit(piece.text, piece.box, [&](int x, int y, double coverage) {
-            return letteringLevel(figure, x, y, coverage, seed) <= picture_tables::kLetteringInk;
+            return letteringLevel(figure, x, y, coverage, seed) <= picture_tables::LetteringInk;
         });
         for (int y = c.top; y < c.top + c.height; ++y)
             for (int x = c.left; x < c.left + c.width; ++x)
@@ -238,7 +247,7 @@ void settleLevels(Sheet& sheet, const Figure& figure, std::ostream& log) {
     log << ", kept " << count.size() << '\n';
 }
 
-} // namespace
+}  // namespace
 
 QImage drawFigure(const Figure& figure, const LetteringType& type, const ScanStyle& style, std::ostream& log) {
     const std::uint64_t seed = style.seed;
@@ -259,4 +268,4 @@ QImage drawFigure(const Figure& figure, const LetteringType& type, const ScanSty
     return image;
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -15,11 +15,11 @@ namespace picture_generator {
 
 // How a figure was printed and scanned, beyond what its table fixes.
 struct ScanStyle {
-    double curveWidth;  // pixels
-    std::uint64_t seed; // of all its noise
+    double curveWidth;   // pixels
+    std::uint64_t seed;  // of all its noise
 };
 
 QImage drawFigure(const picture_tables::Figure& figure, const LetteringType& type, const ScanStyle& style,
                   std::ostream& log);
 
-} // namespace picture_generator
+}  // namespace picture_generator

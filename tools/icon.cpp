@@ -12,26 +12,26 @@ namespace picture_generator {
 namespace {
 
 // The 16 colours of the 4-bit images, in palette order.
-constexpr std::array<QRgb, 16> kPalette16 = {
+constexpr std::array<QRgb, 16> Palette16 = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
-constexpr std::array<QRgb, 2> kPalette2 = {0x000000, 0xFFFFFF};
+constexpr std::array<QRgb, 2> Palette2 = {0x000000, 0xFFFFFF};
 
-constexpr QRgb kBlack = 0x000000, kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kGrey = 0x808080;
+constexpr QRgb Black = 0x000000, White = 0xFFFFFF, Cyan = 0x00FFFF, Grey = 0x808080;
 
 // Where the window lies in an image: its left edge upright, its top and
 // bottom edges rising to the right, as a window seen at a slant.
 struct Slant {
-    int left, top;   // top-left corner
+    int left, top;  // top-left corner
     int width, height;
-    int rise;        // how much higher the right end of the top edge lies
+    int rise;  // how much higher the right end of the top edge lies
     int titleHeight;
-    int shadow;      // offset of the shadow to the lower right
+    int shadow;  // offset of the shadow to the lower right
 };
 
-constexpr Slant kSlant32{4, 8, 21, 19, 4, 5, 3};
-constexpr Slant kSlant16{1, 4, 11, 9, 2, 3, 2};
+constexpr Slant Slant32{4, 8, 21, 19, 4, 5, 3};
+constexpr Slant Slant16{1, 4, 11, 9, 2, 3, 2};
 
 // Draws the picture; `colour` says whether the title bar and the shadow get
 // their colours or black and a black-and-white dither. Pixels left fully
@@ -50,21 +50,21 @@ QImage drawIcon(int size, const Slant& s, bool colour) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     if (colour) {
-        p.setBrush(QColor(kGrey));
+        p.setBrush(QColor(Grey));
     } else {
-        p.setBrush(QColor(kWhite));
+        p.setBrush(QColor(White));
         p.drawPolygon(shadow);
         QBrush dither(Qt::Dense4Pattern);
         dither.setColor(Qt::black);
         p.setBrush(dither);
     }
     p.drawPolygon(shadow);
-    p.setBrush(QColor(kWhite));
+    p.setBrush(QColor(White));
     p.drawPolygon(window);
-    p.setBrush(QColor(colour ? kCyan : kBlack));
+    p.setBrush(QColor(colour ? Cyan : Black));
     p.drawPolygon(title);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(kBlack), 1));
+    p.setPen(QPen(QColor(Black), 1));
     p.drawPolygon(window);
     p.drawPolygon(title);
     p.end();
@@ -72,8 +72,14 @@ QImage drawIcon(int size, const Slant& s, bool colour) {
 }
 
 void put8(std::vector<std::uint8_t>& out, unsigned v) { out.push_back(static_cast<std::uint8_t>(v & 0xFF)); }
-void put16(std::vector<std::uint8_t>& out, unsigned v) { put8(out, v); put8(out, v >> 8); }
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) { put16(out, v & 0xFFFF); put16(out, v >> 16); }
+void put16(std::vector<std::uint8_t>& out, unsigned v) {
+    put8(out, v);
+    put8(out, v >> 8);
+}
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
 
 template <size_t N>
 int paletteIndex(const std::array<QRgb, N>& palette, QRgb c) {
@@ -91,7 +97,7 @@ std::vector<std::uint8_t> iconImage(const QImage& image, const std::array<QRgb, 
     std::vector<std::uint8_t> out;
     put32(out, 40);
     put32(out, static_cast<std::uint32_t>(size));
-    put32(out, static_cast<std::uint32_t>(2 * size)); // colour bits and mask, one above the other
+    put32(out, static_cast<std::uint32_t>(2 * size));  // colour bits and mask, one above the other
     put16(out, 1);
     put16(out, static_cast<unsigned>(bits));
     put32(out, 0);
@@ -106,7 +112,7 @@ std::vector<std::uint8_t> iconImage(const QImage& image, const std::array<QRgb, 
         put8(out, qRed(c));
         put8(out, 0);
     }
-    for (int y = size - 1; y >= 0; --y) { // bottom row first
+    for (int y = size - 1; y >= 0; --y) {  // bottom row first
         std::vector<std::uint8_t> row(static_cast<size_t>(colourStride), 0);
         for (int x = 0; x < size; ++x) {
             const QRgb c = image.pixel(x, y);
@@ -119,13 +125,14 @@ std::vector<std::uint8_t> iconImage(const QImage& image, const std::array<QRgb, 
     for (int y = size - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(static_cast<size_t>(maskStride), 0);
         for (int x = 0; x < size; ++x)
-            if (qAlpha(image.pixel(x, y)) == 0) row[static_cast<size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[static_cast<size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> iconBytes() {
     struct Entry {
@@ -133,13 +140,13 @@ std::vector<std::uint8_t> iconBytes() {
         std::vector<std::uint8_t> image;
     };
     const Entry entries[] = {
-        {32, 2, 1, iconImage(drawIcon(32, kSlant32, false), kPalette2, 1)},
-        {32, 16, 4, iconImage(drawIcon(32, kSlant32, true), kPalette16, 4)},
-        {16, 16, 4, iconImage(drawIcon(16, kSlant16, true), kPalette16, 4)},
+        {32, 2, 1, iconImage(drawIcon(32, Slant32, false), Palette2, 1)},
+        {32, 16, 4, iconImage(drawIcon(32, Slant32, true), Palette16, 4)},
+        {16, 16, 4, iconImage(drawIcon(16, Slant16, true), Palette16, 4)},
     };
     std::vector<std::uint8_t> out;
-    put16(out, 0); // reserved
-    put16(out, 1); // an icon
+    put16(out, 0);  // reserved
+    put16(out, 1);  // an icon
     put16(out, static_cast<unsigned>(std::size(entries)));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(std::size(entries));
     for (const Entry& e : entries) {
@@ -157,4 +164,4 @@ std::vector<std::uint8_t> iconBytes() {
     return out;
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -12,4 +12,4 @@ namespace picture_generator {
 // information header, a palette, the colour bits and the transparency mask.
 std::vector<std::uint8_t> iconBytes();
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -14,8 +14,8 @@
 namespace picture_generator {
 namespace {
 
-constexpr double kNominalSize = 100.0; // outlines are taken at this pixel size
-constexpr int kMargin = 4;              // pixels rendered around the box
+constexpr double NominalSize = 100.0;  // outlines are taken at this pixel size
+constexpr int Margin = 4;              // pixels rendered around the box
 
 struct Glyph {
     QPainterPath outline;
@@ -39,10 +39,10 @@ struct Measured {
     bool operator==(const Measured&) const = default;
 };
 
-} // namespace
+}  // namespace
 
 LetteringType::LetteringType(const QString& regularFile, const QString& italicFile)
-    : regular_(regularFile, kNominalSize), italic_(italicFile, kNominalSize) {
+    : regular_(regularFile, NominalSize), italic_(italicFile, NominalSize) {
     if (!regular_.isValid()) throw std::runtime_error("cannot load font " + regularFile.toStdString());
     if (!italic_.isValid()) throw std::runtime_error("cannot load font " + italicFile.toStdString());
 }
@@ -57,7 +57,7 @@ QPainterPath LetteringType::outline(const QString& text, double pixelSize) const
         pen += regular_.advancesForGlyphIndexes(index)[0].x();
     }
     QTransform t;
-    t.scale(pixelSize / kNominalSize, pixelSize / kNominalSize);
+    t.scale(pixelSize / NominalSize, pixelSize / NominalSize);
     return t.map(path);
 }
 
@@ -66,7 +66,10 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
     std::vector<Glyph> glyphs;
     bool italic = false;
     for (QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
-        if (c == u'_') { italic = true; continue; }
+        if (c == u'_') {
+            italic = true;
+            continue;
+        }
         const QRawFont& font = italic ? italic_ : regular_;
         const QList<quint32> index = font.glyphIndexesForString(QString(c));
         if (index.size() != 1 || index[0] == 0) throw std::runtime_error("no glyph in: " + std::string(text));
@@ -79,15 +82,16 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
     const double boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
     const QRectF natural = setText(glyphs, 0).boundingRect();
     const double scale = boxHeight / natural.height();
-    const double tracking = glyphs.size() > 1 ? (boxWidth / scale - natural.width()) / static_cast<double>(glyphs.size() - 1) : 0;
+    const double tracking =
+        glyphs.size() > 1 ? (boxWidth / scale - natural.width()) / static_cast<double>(glyphs.size() - 1) : 0;
     const QPainterPath path = setText(glyphs, tracking);
     const QRectF bounds = path.boundingRect();
 
     Coverage cov;
-    cov.left = box.left - kMargin;
-    cov.top = box.top - kMargin;
-    cov.width = static_cast<int>(boxWidth) + 2 * kMargin;
-    cov.height = static_cast<int>(boxHeight) + 2 * kMargin;
+    cov.left = box.left - Margin;
+    cov.top = box.top - Margin;
+    cov.width = static_cast<int>(boxWidth) + 2 * Margin;
+    cov.height = static_cast<int>(boxHeight) + 2 * Margin;
 
     // How far inside each edge of the box the outline's edge lies: left,
     // right, top, bottom. Negative values let a faint edge reach past it.
@@ -119,18 +123,20 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
         for (int y = c.top; y < c.top + c.height; ++y)
             for (int x = c.left; x < c.left + c.width; ++x)
                 if (c.at(x, y) > 0 && isInk(x, y, c.at(x, y))) {
-                    m.top = std::min(m.top, y); m.bottom = std::max(m.bottom, y);
-                    m.left = std::min(m.left, x); m.right = std::max(m.right, x);
+                    m.top = std::min(m.top, y);
+                    m.bottom = std::max(m.bottom, y);
+                    m.left = std::min(m.left, x);
+                    m.right = std::max(m.right, x);
                 }
         return m;
     };
     const Measured want{box.top, box.bottom, box.left, box.right};
     auto sideOk = [&](const Measured& m, int side) {
         switch (side) {
-        case 0: return m.left == want.left;
-        case 1: return m.right == want.right;
-        case 2: return m.top == want.top;
-        default: return m.bottom == want.bottom;
+            case 0: return m.left == want.left;
+            case 1: return m.right == want.right;
+            case 2: return m.top == want.top;
+            default: return m.bottom == want.bottom;
         }
     };
 
@@ -146,7 +152,10 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
                 trial[static_cast<size_t>(side)] = k * 0.05;
                 if (sideOk(measure(render(trial)), side)) {
                     const double d = std::abs(k * 0.05 - inset[static_cast<size_t>(side)]);
-                    if (d < bestDistance) { bestDistance = d; best = k * 0.05; }
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = k * 0.05;
+                    }
                 }
             }
             inset[static_cast<size_t>(side)] = best;
@@ -160,4 +169,4 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
     return render(inset);
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

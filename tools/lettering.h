@@ -41,4 +41,4 @@ private:
     QRawFont regular_, italic_;
 };
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -30,8 +30,7 @@ InkExtent extentOf(const std::vector<PlacedGlyph>& line) {
 std::vector<int> evenly(int delta, size_t gaps) {
     std::vector<int> out;
     const int n = static_cast<int>(gaps);
-    for (int k = 0; k < n; ++k)
-        out.push_back(floorDiv((k + 1) * delta + n / 2, n) - floorDiv(k * delta + n / 2, n));
+    for (int k = 0; k < n; ++k) out.push_back(floorDiv((k + 1) * delta + n / 2, n) - floorDiv(k * delta + n / 2, n));
     return out;
 }
 
@@ -55,7 +54,11 @@ std::vector<bool> pickLetterGaps(const std::vector<int>& room, int count, bool w
                 if (picked[static_cast<size_t>(j)]) far = std::min(far, std::abs(i - j));
             const int r = room[static_cast<size_t>(i)];
             const bool better = best < 0 || (widen ? r < bestRoom : r > bestRoom) || (r == bestRoom && far > bestFar);
-            if (better) { best = i; bestRoom = r; bestFar = far; }
+            if (better) {
+                best = i;
+                bestRoom = r;
+                bestFar = far;
+            }
         }
         picked[static_cast<size_t>(best)] = true;
     }
@@ -70,19 +73,22 @@ std::vector<bool> pickLetterGaps(const std::vector<int>& room, int count, bool w
 std::vector<int> spread(std::vector<PlacedGlyph>& line, int delta, const std::string& text) {
     std::vector<bool> wordGap(line.size(), false);
     std::vector<size_t> letterAt;
-    std::vector<int> room; // blank columns between the two letters of each letter gap
+    std::vector<int> room;  // blank columns between the two letters of each letter gap
     int words = 0;
     for (size_t i = 1; i < line.size(); ++i) {
         const GlyphBitmap& a = *line[i - 1].glyph;
         const GlyphBitmap& b = *line[i].glyph;
-        if (a.width == 0 && b.width != 0) { wordGap[i] = true; ++words; }
+        if (a.width == 0 && b.width != 0) {
+            wordGap[i] = true;
+            ++words;
+        }
         if (a.width != 0 && b.width != 0) {
             letterAt.push_back(i);
             room.push_back(line[i].column - (line[i - 1].column + a.width));
         }
     }
     const int letters = static_cast<int>(letterAt.size());
-    int roomy = 0; // letter gaps that can narrow and still keep the letters apart
+    int roomy = 0;  // letter gaps that can narrow and still keep the letters apart
     for (int r : room) roomy += r >= 2;
     int atSpaces = 0, atLetters = 0;
     auto take = [&](int& into, int low, int high) {
@@ -93,8 +99,7 @@ std::vector<int> spread(std::vector<PlacedGlyph>& line, int delta, const std::st
     take(atLetters, -std::min(letters / 2, roomy), letters / 2);
     take(atSpaces, -2 * words, 3 * words);
     take(atLetters, -letters, letters);
-    if (atSpaces + atLetters != delta)
-        throw std::runtime_error("line cannot be set to its width: " + text);
+    if (atSpaces + atLetters != delta) throw std::runtime_error("line cannot be set to its width: " + text);
 
     const std::vector<int> w = evenly(atSpaces, static_cast<size_t>(words));
     const std::vector<bool> l = pickLetterGaps(room, std::abs(atLetters), atLetters > 0);
@@ -113,7 +118,7 @@ std::vector<int> spread(std::vector<PlacedGlyph>& line, int delta, const std::st
     return change;
 }
 
-} // namespace
+}  // namespace
 
 int naturalWidth(BitmapType& type, const QString& text) {
     const InkExtent e = extentOf(type.setLine(text));
@@ -121,10 +126,10 @@ int naturalWidth(BitmapType& type, const QString& text) {
 }
 
 QImage drawQuestionPicture(const picture_tables::QuestionPicture& picture, BitmapType& type, std::ostream& log) {
-    using picture_tables::kInkLevel;
-    using picture_tables::kPaperLevel;
+    using picture_tables::InkLevel;
+    using picture_tables::PaperLevel;
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    image.fill(qRgb(kPaperLevel, kPaperLevel, kPaperLevel));
+    image.fill(qRgb(PaperLevel, PaperLevel, PaperLevel));
     log << picture.file << '\n';
     for (const picture_tables::TextLine& row : picture.lines) {
         const QString text = QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
@@ -135,8 +140,8 @@ QImage drawQuestionPicture(const picture_tables::QuestionPicture& picture, Bitma
         const std::vector<int> change = spread(line, delta, std::string(row.text));
         const InkExtent set = extentOf(line);
         const int offset = row.ink.left - set.left;
-        log << "  " << row.text << "\n    natural width " << natural.right - natural.left + 1
-            << ", set to " << right - row.ink.left + 1 << ", gaps";
+        log << "  " << row.text << "\n    natural width " << natural.right - natural.left + 1 << ", set to "
+            << right - row.ink.left + 1 << ", gaps";
         for (int c : change) log << ' ' << (c > 0 ? "+" : "") << c;
         log << '\n';
         for (const PlacedGlyph& p : line) {
@@ -148,11 +153,11 @@ QImage drawQuestionPicture(const picture_tables::QuestionPicture& picture, Bitma
                     const int py = row.baseline + g.top + y;
                     if (px < 0 || py < 0 || px >= image.width() || py >= image.height())
                         throw std::runtime_error("line leaves the picture: " + std::string(row.text));
-                    image.setPixel(px, py, qRgb(kInkLevel, kInkLevel, kInkLevel));
+                    image.setPixel(px, py, qRgb(InkLevel, InkLevel, InkLevel));
                 }
         }
     }
     return image;
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

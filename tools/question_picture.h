@@ -17,4 +17,4 @@ int naturalWidth(BitmapType& type, const QString& text);
 
 QImage drawQuestionPicture(const picture_tables::QuestionPicture& picture, BitmapType& type, std::ostream& log);
 
-} // namespace picture_generator
+}  // namespace picture_generator

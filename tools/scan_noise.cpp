@@ -14,15 +14,14 @@ std::uint64_t mix(std::uint64_t z) {
 }
 
 double cellValue(std::int64_t i, std::int64_t j, std::uint64_t seed) {
-    const std::uint64_t h = mix(seed ^ mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ static_cast<std::uint64_t>(j)));
-    return static_cast<double>(h >> 11) / 9007199254740992.0; // 2^53
+    const std::uint64_t h =
+        mix(seed ^ mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ static_cast<std::uint64_t>(j)));
+    return static_cast<double>(h >> 11) / 9007199254740992.0;  // 2^53
 }
 
-} // namespace
+}  // namespace
 
-double pixelNoise(int x, int y, std::uint64_t seed) {
-    return cellValue(x, y, seed);
-}
+double pixelNoise(int x, int y, std::uint64_t seed) { return cellValue(x, y, seed); }
 
 double smoothNoise(double x, double y, double cell, std::uint64_t seed) {
     const double u = x / cell, v = y / cell;
@@ -36,4 +35,4 @@ double smoothNoise(double x, double y, double cell, std::uint64_t seed) {
     return (a * (1 - fu) + b * fu) * (1 - fv) + (c * (1 - fu) + d * fu) * fv;
 }
 
-} // namespace picture_generator
+}  // namespace picture_generator

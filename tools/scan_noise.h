@@ -12,4 +12,4 @@ double pixelNoise(int x, int y, std::uint64_t seed);
 // Noise that varies smoothly over about `cell` pixels, in [0, 1).
 double smoothNoise(double x, double y, double cell, std::uint64_t seed);
 
-} // namespace picture_generator
+}  // namespace picture_generator

@@ -36,7 +36,7 @@ BmpFile readBmp(const std::string& path) {
     f.imageSize = le(b, 34, 4);
     f.paletteColours = le(b, 46, 4);
     if (f.bitsPerPixel != 24 || f.compression != 0 || f.width <= 0 || f.height == 0)
-        return f; // the tests report the header fields
+        return f;  // the tests report the header fields
     const int rows = f.height > 0 ? f.height : -f.height;
     const std::size_t stride = (static_cast<std::size_t>(f.width) * 3 + 3) / 4 * 4;
     if (f.pixelOffset + stride * static_cast<std::size_t>(rows) > b.size())
@@ -47,14 +47,13 @@ BmpFile readBmp(const std::string& path) {
         const std::size_t start = f.pixelOffset + stride * static_cast<std::size_t>(row);
         for (int x = 0; x < f.width; ++x) {
             const std::size_t p = start + static_cast<std::size_t>(x) * 3;
-            f.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)] = {b[p + 2], b[p + 1], b[p]};
+            f.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)] = {
+                b[p + 2], b[p + 1], b[p]};
         }
     }
     return f;
 }
 
-std::string assetPath(const std::string& relative) {
-    return std::string(QUIZ_ASSETS_DIR) + "/" + relative;
-}
+std::string assetPath(const std::string& relative) { return std::string(QUIZ_ASSETS_DIR) + "/" + relative; }
 
-} // namespace asset_tests
+}  // namespace asset_tests

@@ -23,7 +23,7 @@ struct BmpFile {
     std::uint32_t pixelOffset = 0;
     std::uint32_t infoSize = 0;
     std::int32_t width = 0;
-    std::int32_t height = 0; // positive: rows stored bottom-up
+    std::int32_t height = 0;  // positive: rows stored bottom-up
     std::uint16_t planes = 0;
     std::uint16_t bitsPerPixel = 0;
     std::uint32_t compression = 0;
@@ -33,7 +33,9 @@ struct BmpFile {
 
     // Pixels top row first, whatever the order in the file.
     std::vector<Rgb> pixels;
-    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    const Rgb& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
 };
 
 std::vector<std::uint8_t> readBytes(const std::string& path);
@@ -45,4 +47,4 @@ BmpFile readBmp(const std::string& path);
 // The file's path under the assets folder of the source tree.
 std::string assetPath(const std::string& relative);
 
-} // namespace asset_tests
+}  // namespace asset_tests

@@ -38,8 +38,8 @@ std::unique_ptr<QGuiApplication> EmbeddedAssetsTest::app_;
 // figures.
 std::vector<std::string> pictureFiles() {
     std::vector<std::string> files;
-    for (const auto& p : picture_tables::kQuestionPictures) files.emplace_back(p.file);
-    for (const auto* f : picture_tables::kFigures)
+    for (const auto& p : picture_tables::QuestionPictures) files.emplace_back(p.file);
+    for (const auto* f : picture_tables::Figures)
         for (std::string_view file : f->files) files.emplace_back(file);
     return files;
 }
@@ -63,14 +63,14 @@ TEST_F(EmbeddedAssetsTest, EveryPictureIsEmbeddedUnderItsNameAsCommitted) {
 }
 
 TEST_F(EmbeddedAssetsTest, QtReadsEveryPictureAtItsSize) {
-    for (const auto& p : picture_tables::kQuestionPictures) {
+    for (const auto& p : picture_tables::QuestionPictures) {
         const QImage image(QString::fromStdString(":/" + std::string(p.file)));
         ASSERT_FALSE(image.isNull()) << p.file;
         EXPECT_EQ(image.width(), p.width) << p.file;
         EXPECT_EQ(image.height(), p.height) << p.file;
         EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xDDDDDDu) << p.file;
     }
-    for (const auto* f : picture_tables::kFigures)
+    for (const auto* f : picture_tables::Figures)
         for (std::string_view file : f->files) {
             const QImage image(QString::fromStdString(":/" + std::string(file)));
             ASSERT_FALSE(image.isNull()) << file;
@@ -96,5 +96,5 @@ TEST_F(EmbeddedAssetsTest, QtReadsTheThreeImagesOfTheEmbeddedIcon) {
     }
 }
 
-} // namespace
-} // namespace asset_tests
+}  // namespace
+}  // namespace asset_tests

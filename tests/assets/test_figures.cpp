@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@
 namespace picture_tables {
 // Test names and messages show the figure's first file.
 inline void PrintTo(const Figure* f, std::ostream* os) { *os << f->files.front(); }
-} // namespace picture_tables
+}  // namespace picture_tables
 
 namespace asset_tests {
 namespace {
@@ -64,9 +64,11 @@ protected:
         for (int c : f.gridColumns) clear(c, top, c, bottom);
         for (int r : f.gridRows) clear(left, r, right, r);
         clear(f.uprightAxisColumns.low, static_cast<int>(f.uprightTip.y), f.uprightAxisColumns.high, f.lyingAxisRow);
-        clear(static_cast<int>(f.uprightTip.x) - 2, static_cast<int>(f.uprightTip.y), static_cast<int>(f.uprightTip.x) + 2, f.uprightBaseRow);
+        clear(static_cast<int>(f.uprightTip.x) - 2, static_cast<int>(f.uprightTip.y),
+              static_cast<int>(f.uprightTip.x) + 2, f.uprightBaseRow);
         clear(left, f.lyingAxisRow, static_cast<int>(f.lyingTip.x), f.lyingAxisRow);
-        clear(f.lyingBaseColumn, static_cast<int>(f.lyingTip.y) - 2, static_cast<int>(f.lyingTip.x), static_cast<int>(f.lyingTip.y) + 2);
+        clear(f.lyingBaseColumn, static_cast<int>(f.lyingTip.y) - 2, static_cast<int>(f.lyingTip.x),
+              static_cast<int>(f.lyingTip.y) + 2);
         for (const auto& l : f.lettering) clear(l.box.left, l.box.top, l.box.right, l.box.bottom);
         for (int y = 0; y < bmp_.height; ++y)
             for (int x = 0; x < bmp_.width; ++x)
@@ -151,9 +153,12 @@ TEST_P(ShowThroughTest, TracesOfTheBackOfThePageLieAboveAndRightOfTheGrid) {
     for (int y = 0; y < bmp_.height; ++y)
         for (int x = 0; x < bmp_.width; ++x) {
             if (!open[static_cast<size_t>(y * bmp_.width + x)] || level(x, y) > traceLevel) continue;
-            if (y < f.gridRows.front()) ++above;
-            else if (x > f.gridColumns.back()) ++right;
-            else ADD_FAILURE() << "trace at " << x << "," << y;
+            if (y < f.gridRows.front())
+                ++above;
+            else if (x > f.gridColumns.back())
+                ++right;
+            else
+                ADD_FAILURE() << "trace at " << x << "," << y;
         }
     EXPECT_GT(above, 20);
     EXPECT_GT(right, 20);
@@ -221,7 +226,8 @@ TEST_P(FigureTest, AxesAreDarkerThanTheGridAndEndInArrowheads) {
     const int ux = static_cast<int>(f.uprightTip.x), uy = static_cast<int>(f.uprightTip.y);
     EXPECT_LE(level(ux, uy), f.gridLevel.high) << "tip of the upright arrowhead";
     EXPECT_GE(level(ux, uy - 2), f.paper.low) << "paper beyond the upright tip";
-    for (int x = ux - 2; x <= ux + 2; ++x) EXPECT_LT(level(x, f.uprightBaseRow), f.paper.low) << "upright base at " << x;
+    for (int x = ux - 2; x <= ux + 2; ++x)
+        EXPECT_LT(level(x, f.uprightBaseRow), f.paper.low) << "upright base at " << x;
     EXPECT_GE(level(ux - 3, f.uprightBaseRow), f.paper.low);
     EXPECT_GE(level(ux + 3, f.uprightBaseRow), f.paper.low);
     const int lx = static_cast<int>(f.lyingTip.x), ly = static_cast<int>(f.lyingTip.y);
@@ -262,7 +268,7 @@ TEST_P(FigureTest, LetteringFillsItsBoxes) {
         for (int y = want.top - 1; y <= want.bottom + 1; ++y)
             for (int x = want.left - 1; x <= want.right + 1; ++x) {
                 if (x < 0 || y < 0 || x >= bmp_.width || y >= bmp_.height) continue;
-                if (level(x, y) > picture_tables::kLetteringInk || nearCurve(x, y, 1.5)) continue;
+                if (level(x, y) > picture_tables::LetteringInk || nearCurve(x, y, 1.5)) continue;
                 found.top = std::min(found.top, y);
                 found.bottom = std::max(found.bottom, y);
                 found.left = std::min(found.left, x);
@@ -276,11 +282,11 @@ TEST_P(FigureTest, LetteringFillsItsBoxes) {
 }
 
 std::string figureName(const ::testing::TestParamInfo<const Figure*>& info) {
-    return info.param == &picture_tables::kFigure46 ? "figure46" : "figure47";
+    return info.param == &picture_tables::Figure46 ? "figure46" : "figure47";
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, FigureTest, ::testing::ValuesIn(picture_tables::kFigures), figureName);
-INSTANTIATE_TEST_SUITE_P(Committed, ShowThroughTest, ::testing::Values(&picture_tables::kFigure46), figureName);
+INSTANTIATE_TEST_SUITE_P(Committed, FigureTest, ::testing::ValuesIn(picture_tables::Figures), figureName);
+INSTANTIATE_TEST_SUITE_P(Committed, ShowThroughTest, ::testing::Values(&picture_tables::Figure46), figureName);
 
-} // namespace
-} // namespace asset_tests
+}  // namespace
+}  // namespace asset_tests

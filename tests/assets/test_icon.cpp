@@ -54,7 +54,8 @@ std::vector<IconImage> readIcon(const std::vector<std::uint8_t>& b) {
         const int paletteSize = 1 << im.bits;
         const int colourStride = (im.width * im.bits + 31) / 32 * 4;
         const int maskStride = (im.width + 31) / 32 * 4;
-        EXPECT_EQ(im.size, static_cast<std::uint32_t>(40 + 4 * paletteSize + (colourStride + maskStride) * im.height)) << "image " << i;
+        EXPECT_EQ(im.size, static_cast<std::uint32_t>(40 + 4 * paletteSize + (colourStride + maskStride) * im.height))
+            << "image " << i;
         std::vector<long> palette;
         for (int k = 0; k < paletteSize; ++k) {
             const std::size_t q = h + 40 + 4 * static_cast<std::size_t>(k);
@@ -64,13 +65,15 @@ std::vector<IconImage> readIcon(const std::vector<std::uint8_t>& b) {
         const std::size_t maskBits = colourBits + static_cast<std::size_t>(colourStride * im.height);
         im.pixels.resize(static_cast<std::size_t>(im.width * im.height));
         for (int y = 0; y < im.height; ++y) {
-            const int row = im.height - 1 - y; // stored bottom-up
+            const int row = im.height - 1 - y;  // stored bottom-up
             for (int x = 0; x < im.width; ++x) {
                 const int bit = x * im.bits;
                 const int byte = b.at(colourBits + static_cast<std::size_t>(row * colourStride + bit / 8));
                 const int index = (byte >> (8 - im.bits - bit % 8)) & (paletteSize - 1);
-                const bool clear = (b.at(maskBits + static_cast<std::size_t>(row * maskStride + x / 8)) >> (7 - x % 8)) & 1;
-                im.pixels[static_cast<std::size_t>(y * im.width + x)] = clear ? -1 : palette[static_cast<std::size_t>(index)];
+                const bool clear =
+                    (b.at(maskBits + static_cast<std::size_t>(row * maskStride + x / 8)) >> (7 - x % 8)) & 1;
+                im.pixels[static_cast<std::size_t>(y * im.width + x)] =
+                    clear ? -1 : palette[static_cast<std::size_t>(index)];
             }
         }
         images.push_back(im);
@@ -79,7 +82,7 @@ std::vector<IconImage> readIcon(const std::vector<std::uint8_t>& b) {
     return images;
 }
 
-constexpr long kWhite = 0xFFFFFF, kBlack = 0x000000, kCyan = 0x00FFFF, kGrey = 0x808080;
+constexpr long White = 0xFFFFFF, Black = 0x000000, Cyan = 0x00FFFF, Grey = 0x808080;
 
 struct Centre {
     double x = 0, y = 0;
@@ -95,7 +98,10 @@ std::map<long, Centre> centres(const IconImage& im) {
             k.y += y;
             ++k.n;
         }
-    for (auto& [colour, k] : c) { k.x /= static_cast<double>(k.n); k.y /= static_cast<double>(k.n); }
+    for (auto& [colour, k] : c) {
+        k.x /= static_cast<double>(k.n);
+        k.y /= static_cast<double>(k.n);
+    }
     return c;
 }
 
@@ -125,16 +131,16 @@ TEST_F(IconTest, EachImageShowsTheSlantedWindow) {
         const auto c = centres(images_[i]);
         const bool colour = images_[i].bits == 4;
         for (const auto& [rgb, k] : c) {
-            if (rgb == -1 || rgb == kWhite || rgb == kBlack) continue;
-            EXPECT_TRUE(colour && (rgb == kCyan || rgb == kGrey)) << "image " << i << " shows colour " << std::hex << rgb;
+            if (rgb == -1 || rgb == White || rgb == Black) continue;
+            EXPECT_TRUE(colour && (rgb == Cyan || rgb == Grey)) << "image " << i << " shows colour " << std::hex << rgb;
         }
-        ASSERT_TRUE(c.count(-1) && c.count(kWhite) && c.count(kBlack)) << "image " << i;
+        ASSERT_TRUE(c.count(-1) && c.count(White) && c.count(Black)) << "image " << i;
         EXPECT_EQ(images_[i].at(0, 0), -1) << "corner outside the window, image " << i;
         if (!colour) continue;
-        ASSERT_TRUE(c.count(kCyan) && c.count(kGrey)) << "image " << i;
-        EXPECT_LT(c.at(kCyan).y, c.at(kWhite).y) << "title bar above the client area, image " << i;
-        EXPECT_GT(c.at(kGrey).x, c.at(kWhite).x) << "shadow to the right, image " << i;
-        EXPECT_GT(c.at(kGrey).y, c.at(kWhite).y) << "shadow below, image " << i;
+        ASSERT_TRUE(c.count(Cyan) && c.count(Grey)) << "image " << i;
+        EXPECT_LT(c.at(Cyan).y, c.at(White).y) << "title bar above the client area, image " << i;
+        EXPECT_GT(c.at(Grey).x, c.at(White).x) << "shadow to the right, image " << i;
+        EXPECT_GT(c.at(Grey).y, c.at(White).y) << "shadow below, image " << i;
     }
 }
 
@@ -145,17 +151,20 @@ TEST_F(IconTest, TheWindowStandsAtASlant) {
         const IconImage& im = images_[i];
         auto topOf = [&](int x) {
             for (int y = 0; y < im.height; ++y)
-                if (im.at(x, y) != -1 && im.at(x, y) != kGrey) return y;
+                if (im.at(x, y) != -1 && im.at(x, y) != Grey) return y;
             return -1;
         };
         int first = -1, last = -1;
         for (int x = 0; x < im.width; ++x)
-            if (topOf(x) >= 0) { if (first < 0) first = x; last = x; }
+            if (topOf(x) >= 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
         ASSERT_GE(first, 0);
-        const int across = first + (last - first) * 2 / 3; // still on the window, not on its shadow
+        const int across = first + (last - first) * 2 / 3;  // still on the window, not on its shadow
         EXPECT_GE(topOf(first + 1) - topOf(across), im.height / 16) << "image " << i << ": the top rises to the right";
     }
 }
 
-} // namespace
-} // namespace asset_tests
+}  // namespace
+}  // namespace asset_tests

@@ -15,7 +15,7 @@
 namespace picture_tables {
 // Test names and messages show the picture's file.
 inline void PrintTo(const QuestionPicture& p, std::ostream* os) { *os << p.file; }
-} // namespace picture_tables
+}  // namespace picture_tables
 
 namespace asset_tests {
 namespace {
@@ -23,14 +23,14 @@ namespace {
 using picture_tables::Box;
 using picture_tables::QuestionPicture;
 
-constexpr Rgb kPaper{0xDD, 0xDD, 0xDD};
-constexpr Rgb kInk{0x00, 0x00, 0x00};
+constexpr Rgb Paper{0xDD, 0xDD, 0xDD};
+constexpr Rgb Ink{0x00, 0x00, 0x00};
 
 class QuestionPictureTest : public ::testing::TestWithParam<QuestionPicture> {
 protected:
     void SetUp() override { bmp_ = readBmp(assetPath(std::string(GetParam().file))); }
 
-    bool ink(int x, int y) const { return bmp_.at(x, y) == kInk; }
+    bool ink(int x, int y) const { return bmp_.at(x, y) == Ink; }
 
     // Ink pixels in row y between two columns.
     int inkInRow(int y, int left, int right) const {
@@ -44,7 +44,8 @@ protected:
     std::pair<int, int> band(size_t i) const {
         const auto& lines = GetParam().lines;
         const int top = i == 0 ? 0 : (lines[i - 1].ink.bottom + lines[i].ink.top + 1) / 2;
-        const int bottom = i + 1 == lines.size() ? bmp_.height - 1 : (lines[i].ink.bottom + lines[i + 1].ink.top - 1) / 2;
+        const int bottom =
+            i + 1 == lines.size() ? bmp_.height - 1 : (lines[i].ink.bottom + lines[i + 1].ink.top - 1) / 2;
         return {top, bottom};
     }
 
@@ -73,9 +74,12 @@ TEST_P(QuestionPictureTest, HoldsExactlyTheBackgroundGreyAndBlack) {
     for (int y = 0; y < bmp_.height; ++y)
         for (int x = 0; x < bmp_.width; ++x) {
             const Rgb c = bmp_.at(x, y);
-            if (c == kPaper) ++paper;
-            else if (c == kInk) ++black;
-            else FAIL() << "pixel " << x << "," << y << " is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+            if (c == Paper)
+                ++paper;
+            else if (c == Ink)
+                ++black;
+            else
+                FAIL() << "pixel " << x << "," << y << " is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
     EXPECT_GT(paper, 0u);
     EXPECT_GT(black, 0u);
@@ -133,7 +137,7 @@ TEST_P(QuestionPictureTest, HiddenPartsHoldBackgroundOnly) {
         ASSERT_LT(a.right, bmp_.width) << blank.why;
         for (int y = a.top; y <= a.bottom; ++y)
             for (int x = a.left; x <= a.right; ++x)
-                ASSERT_EQ(bmp_.at(x, y), kPaper) << "pixel " << x << "," << y << ", " << blank.why;
+                ASSERT_EQ(bmp_.at(x, y), Paper) << "pixel " << x << "," << y << ", " << blank.why;
     }
 }
 
@@ -144,7 +148,8 @@ std::string pictureName(const ::testing::TestParamInfo<QuestionPicture>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, QuestionPictureTest, ::testing::ValuesIn(picture_tables::kQuestionPictures), pictureName);
+INSTANTIATE_TEST_SUITE_P(Committed, QuestionPictureTest, ::testing::ValuesIn(picture_tables::QuestionPictures),
+                         pictureName);
 
-} // namespace
-} // namespace asset_tests
+}  // namespace
+}  // namespace asset_tests

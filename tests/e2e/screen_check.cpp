@@ -149,8 +149,8 @@ int checkLabel(int argc, char** argv) {
     label.resize(box->size());
     const QImage expected = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (expected.size() != box->size()) {
-        std::printf("the label drew %dx%d pixels, not %dx%d\n", expected.width(), expected.height(),
-                    box->width(), box->height());
+        std::printf("the label drew %dx%d pixels, not %dx%d\n", expected.width(), expected.height(), box->width(),
+                    box->height());
         return BadUse;
     }
 

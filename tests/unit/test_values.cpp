@@ -37,9 +37,8 @@ struct TextToNumberCase {
 
 TEST(TextToNumber, ReadsTheNumberAtTheStart) {
     const TextToNumberCase cases[] = {
-        {"?", 0},   {"???", 0},     {" 3", 3},     {"", 0},  {"-2", -2},     {" 12abc", 12},
-        {" 0", 0},  {" 32767", 32767}, {"   7", 7}, {"-", 0}, {"+4", 4},      {"2.5", 2.5},
-        {"x1", 0},
+        {"?", 0},          {"???", 0},  {" 3", 3}, {"", 0},   {"-2", -2},   {" 12abc", 12}, {" 0", 0},
+        {" 32767", 32767}, {"   7", 7}, {"-", 0},  {"+4", 4}, {"2.5", 2.5}, {"x1", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(forms::TextToNumber(c.text), c.number) << '"' << c.text << '"';
 }
@@ -78,19 +77,20 @@ TEST(IntegerDivide, RoundsOperandsAndTruncatesTowardZero) {
     const DivideCase cases[] = {
         {23.0, std::int16_t{4}, 5},
         {24.0, std::int16_t{4}, 6},
-        {-3.0, std::int16_t{4}, 0},   // 20 - 23: truncated toward zero, not down
+        {-3.0, std::int16_t{4}, 0},  // 20 - 23: truncated toward zero, not down
         {-4.0, std::int16_t{4}, -1},
         {-7.0, std::int16_t{4}, -1},
         {-8.0, std::int16_t{4}, -2},
         {-327650.0, std::int16_t{4}, -81912},
-        {10.5, 4.0, 2},               // 10.5 rounds to 10
-        {11.5, 4.0, 3},               // 11.5 rounds to 12
-        {9.0, 2.5, 4},                // 2.5 rounds to 2
+        {10.5, 4.0, 2},  // 10.5 rounds to 10
+        {11.5, 4.0, 3},  // 11.5 rounds to 12
+        {9.0, 2.5, 4},   // 2.5 rounds to 2
     };
     for (const auto& c : cases) {
         const Variant q = forms::IntegerDivide(c.dividend, c.divisor);
         ASSERT_TRUE(std::holds_alternative<std::int32_t>(q));
-        EXPECT_EQ(std::get<std::int32_t>(q), c.quotient) << forms::ToDouble(c.dividend) << " \\ " << forms::ToDouble(c.divisor);
+        EXPECT_EQ(std::get<std::int32_t>(q), c.quotient)
+            << forms::ToDouble(c.dividend) << " \\ " << forms::ToDouble(c.divisor);
     }
 }
 

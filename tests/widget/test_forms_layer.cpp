@@ -2,8 +2,8 @@
 // stacking, twips, End and the run time's error.
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "quiz_fixture.h"
@@ -20,28 +20,47 @@ using forms::Runtime;
 using forms::WindowDescription;
 
 TEST(Twips, FifteenToAPixelRoundedToTheNearest) {
-    const std::pair<int, int> cases[] = {{0, 0},    {15, 1},   {22, 1},   {23, 2},   {255, 17},  {375, 25},
-                                         {440, 29}, {820, 55}, {200, 13}, {1000, 67}, {1180, 79}, {5940, 396},
-                                         {-22, -1}, {-23, -2}};
+    const std::pair<int, int> cases[] = {{0, 0},     {15, 1},     {22, 1},   {23, 2},   {255, 17},
+                                         {375, 25},  {440, 29},   {820, 55}, {200, 13}, {1000, 67},
+                                         {1180, 79}, {5940, 396}, {-22, -1}, {-23, -2}};
     for (auto [twips, pixels] : cases) EXPECT_EQ(forms::TwipsToPixels(twips), pixels) << twips;
     EXPECT_EQ(forms::PointsToPixels(14.25), 19);
     EXPECT_EQ(forms::PointsToPixels(20.25), 27);
 }
 
 ControlDescription option(std::string_view name, std::string_view container, int left, int top, int tab) {
-    return {.cls = ControlClass::OptionButton, .name = name, .container = container, .left = left, .top = top,
-            .width = 255, .height = 255, .caption = name, .tabIndex = tab};
+    return {.cls = ControlClass::OptionButton,
+            .name = name,
+            .container = container,
+            .left = left,
+            .top = top,
+            .width = 255,
+            .height = 255,
+            .caption = name,
+            .tabIndex = tab};
 }
 
 ControlDescription box(std::string_view name, int left, int top, int width, int height, std::string_view picture,
                        int tab) {
-    return {.cls = ControlClass::PictureBox, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .tabIndex = tab, .picture = picture};
+    return {.cls = ControlClass::PictureBox,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = tab,
+            .picture = picture};
 }
 
 ControlDescription button(int left, int top, int tab) {
-    return {.cls = ControlClass::CommandButton, .name = "Command1", .left = left, .top = top, .width = 1215,
-            .height = 495, .caption = "Далее", .tabIndex = tab};
+    return {.cls = ControlClass::CommandButton,
+            .name = "Command1",
+            .left = left,
+            .top = top,
+            .width = 1215,
+            .height = 495,
+            .caption = "Далее",
+            .tabIndex = tab};
 }
 
 // Two option buttons on the window and one inside a picture box, which
@@ -51,18 +70,21 @@ const WindowDescription groups{
     .caption = "groups",
     .clientWidth = 4500,
     .clientHeight = 3000,
-    .controls = {
-        box("Front", 2400, 300, 900, 900, {}, 4),
-        option("WindowA", {}, 150, 150, 1),
-        option("WindowB", {}, 150, 600, 2),
-        box("Back", 1500, 0, 2250, 1800, {}, 5),
-        option("Boxed", "Back", 150, 150, 3),
-        button(150, 2250, 0),
-    },
+    .controls =
+        {
+            box("Front", 2400, 300, 900, 900, {}, 4),
+            option("WindowA", {}, 150, 150, 1),
+            option("WindowB", {}, 150, 600, 2),
+            box("Back", 1500, 0, 2250, 1800, {}, 5),
+            option("Boxed", "Back", 150, 150, 3),
+            button(150, 2250, 0),
+        },
 };
 
 forms::ProjectHeader fixtureProject(const WindowDescription& description) {
-    return {.title = "fixture", .version = "1.00", .icon = {},
+    return {.title = "fixture",
+            .version = "1.00",
+            .icon = {},
             .windows = {{description.name, [&description] { return std::make_unique<Form>(description); }}}};
 }
 
@@ -91,9 +113,9 @@ TEST_F(FormsLayer, OptionButtonsFormOneGroupPerContainer) {
     };
     const Step steps[] = {
         {&boxed, {0, 0, -1}},
-        {&a, {-1, 0, -1}},     // the window's group leaves the box's alone
-        {&b, {0, -1, -1}},     // and clears its own
-        {&boxed, {0, -1, -1}}, // a selected button stays selected
+        {&a, {-1, 0, -1}},      // the window's group leaves the box's alone
+        {&b, {0, -1, -1}},      // and clears its own
+        {&boxed, {0, -1, -1}},  // a selected button stays selected
     };
     for (const Step& step : steps) {
         user::clickOn(step.click);
@@ -210,7 +232,9 @@ TEST(EndDeathTest, StartRunsTheLoopAndEndExitsWithStatusZero) {
                 Form& f = Runtime::current().instance("One");
                 if (f.isVisible()) user::clickOn(&f.control<forms::CommandButton>("Command1"));
             });
-            forms::Start({.title = "fixture", .version = "1.00", .icon = {},
+            forms::Start({.title = "fixture",
+                          .version = "1.00",
+                          .icon = {},
                           .windows = {{"One", [] { return std::make_unique<Ending>(one); }}}});
         },
         ::testing::ExitedWithCode(0), "");
@@ -219,7 +243,9 @@ TEST(EndDeathTest, StartRunsTheLoopAndEndExitsWithStatusZero) {
 TEST(End, ClosesEveryWindowAndRunsNoFurtherHandler) {
     static const WindowDescription one{
         .name = "One", .caption = "one", .clientWidth = 3000, .clientHeight = 1500, .controls = {button(150, 150, 0)}};
-    Runtime runtime({.title = "fixture", .version = "1.00", .icon = {},
+    Runtime runtime({.title = "fixture",
+                     .version = "1.00",
+                     .icon = {},
                      .windows = {{"One", [] { return std::make_unique<Ending>(one); }}}});
     auto& f = runtime.instance<Ending>("One");
     runtime.dispatch([&] { f.Show(); });

@@ -29,7 +29,9 @@ struct Shown {
 
 // Pixels of the box's visible area that the picture covers, and those it
 // leaves to the box's own background.
-QRegion pictureArea(const Shown& s) { return QRegion(QRect(s.box.topLeft(), s.picture.size()) & s.box & s.shot.rect()); }
+QRegion pictureArea(const Shown& s) {
+    return QRegion(QRect(s.box.topLeft(), s.picture.size()) & s.box & s.shot.rect());
+}
 QRegion bareBoxArea(const Shown& s) { return QRegion(s.box & s.shot.rect()) - pictureArea(s); }
 
 std::string formFile(int k, int picture) {
@@ -93,8 +95,10 @@ TEST_F(PicturesOnScreen, EachWindowShowsItsPicturesUnscaledClippedAndStacked) {
         EXPECT_EQ(differences(first, pictureArea(first) - front, background1), 0);
         EXPECT_EQ(differences(first, bareBoxArea(first) - front, background1), 0);
         const QRect visible = pictureArea(first).boundingRect();
-        EXPECT_EQ(visible.right(), std::min({first.box.right(), shot.width() - 1, first.box.left() + first.picture.width() - 1}));
-        EXPECT_EQ(visible.bottom(), std::min({first.box.bottom(), shot.height() - 1, first.box.top() + first.picture.height() - 1}));
+        EXPECT_EQ(visible.right(),
+                  std::min({first.box.right(), shot.width() - 1, first.box.left() + first.picture.width() - 1}));
+        EXPECT_EQ(visible.bottom(),
+                  std::min({first.box.bottom(), shot.height() - 1, first.box.top() + first.picture.height() - 1}));
 
         // The graph in front of the question picture, whole where the box
         // and the window let it show.

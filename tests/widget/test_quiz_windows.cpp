@@ -109,6 +109,7 @@ struct WindowRow {
 };
 
 const std::vector<WindowRow>& windowTables() {
+    // clang-format off
     static const std::vector<WindowRow> rows = {
         {1, "1", 5940, 1965,
          {{"Option3", 30, 900, 255, 255}, {"Option2", 30, 630, 255, 255}, {"Option1", 30, 360, 255, 255},
@@ -146,6 +147,7 @@ const std::vector<WindowRow>& windowTables() {
         {11, "Результат", 7875, 3570,
          {{"Command1", 3360, 2198, 1215, 495}, {"Label2", 3600, 1478, 735, 495}, {"Label1", 3030, 878, 1815, 375}}},
     };
+    // clang-format on
     return rows;
 }
 

@@ -57,9 +57,9 @@ public:
             QWidget& control = shown.control<QWidget>(controls[pick(rng)].name);
             if (control.isVisible()) user::clickOn(&control);
         } else {
-            static constexpr Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,    Qt::Key_Down,
-                                               Qt::Key_Left, Qt::Key_Right,   Qt::Key_Space, Qt::Key_Return,
-                                               Qt::Key_Enter};
+            static constexpr Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,
+                                               Qt::Key_Down,  Qt::Key_Left,    Qt::Key_Right,
+                                               Qt::Key_Space, Qt::Key_Return,  Qt::Key_Enter};
             std::uniform_int_distribution<std::size_t> key(0, std::size(keys) - 1);
             user::press(window, keys[key(rng)]);
         }

@@ -22,31 +22,65 @@ inline constexpr Color Black = 0x00000000;
 enum TabIndex { Command1Tab, Label2Tab, Picture1Tab, Option1Tab, Option2Tab, Option3Tab, Picture2Tab };
 
 inline ControlDescription Picture1(int left, int top, int width, int height, std::string_view picture) {
-    return {.cls = ControlClass::PictureBox, .name = "Picture1", .left = left, .top = top, .width = width,
-            .height = height, .tabIndex = Picture1Tab, .picture = picture};
+    return {.cls = ControlClass::PictureBox,
+            .name = "Picture1",
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = Picture1Tab,
+            .picture = picture};
 }
 
 inline ControlDescription Picture2(int left, int top, int width, int height, std::string_view picture) {
-    return {.cls = ControlClass::PictureBox, .name = "Picture2", .left = left, .top = top, .width = width,
-            .height = height, .tabIndex = Picture2Tab, .picture = picture};
+    return {.cls = ControlClass::PictureBox,
+            .name = "Picture2",
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = Picture2Tab,
+            .picture = picture};
 }
 
 // Option buttons are 255 twips square, too narrow for their captions, so
 // only the round button shows.
 inline ControlDescription Option(int number, int left, int top, int height = 255) {
     static constexpr std::string_view names[] = {"Option1", "Option2", "Option3"};
-    return {.cls = ControlClass::OptionButton, .name = names[number - 1], .left = left, .top = top,
-            .width = 255, .height = height, .caption = names[number - 1], .tabIndex = Option1Tab + number - 1};
+    return {.cls = ControlClass::OptionButton,
+            .name = names[number - 1],
+            .left = left,
+            .top = top,
+            .width = 255,
+            .height = height,
+            .caption = names[number - 1],
+            .tabIndex = Option1Tab + number - 1};
 }
 
 inline ControlDescription NextButton(int left, int top) {
-    return {.cls = ControlClass::CommandButton, .name = "Command1", .left = left, .top = top, .width = 1215,
-            .height = 495, .caption = "Далее", .font = ButtonFont, .style = 1, .tabIndex = Command1Tab};
+    return {.cls = ControlClass::CommandButton,
+            .name = "Command1",
+            .left = left,
+            .top = top,
+            .width = 1215,
+            .height = 495,
+            .caption = "Далее",
+            .font = ButtonFont,
+            .style = 1,
+            .tabIndex = Command1Tab};
 }
 
 inline ControlDescription MarkLabel(int left, int top, Color foreColor = Black) {
-    return {.cls = ControlClass::Label, .name = "Label2", .left = left, .top = top, .width = 735, .height = 495,
-            .font = MarkFont, .foreColor = foreColor, .alignment = Alignment::Center, .tabIndex = Label2Tab};
+    return {.cls = ControlClass::Label,
+            .name = "Label2",
+            .left = left,
+            .top = top,
+            .width = 735,
+            .height = 495,
+            .font = MarkFont,
+            .foreColor = foreColor,
+            .alignment = Alignment::Center,
+            .tabIndex = Label2Tab};
 }
 
 }  // namespace ui::question

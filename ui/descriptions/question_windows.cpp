@@ -15,6 +15,7 @@ namespace {
 
 // The question windows, Form1 to Form10: client sizes and the places of their
 // controls in twips, front-most control first.
+// clang-format off
 const std::array<forms::WindowDescription, 10> questionWindows{{
     {.name = "Form1", .caption = "1", .clientWidth = 5940, .clientHeight = 1965,
      .controls = {
@@ -117,6 +118,7 @@ const std::array<forms::WindowDescription, 10> questionWindows{{
          MarkLabel(840, 1680),
      }},
 }};
+// clang-format on
 
 }  // namespace
 

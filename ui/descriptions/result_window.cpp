@@ -5,6 +5,7 @@ namespace ui {
 
 const forms::WindowDescription& ResultWindowDescription() {
     using namespace question;
+    // clang-format off
     static const forms::WindowDescription description{
         .name = "Form11",
         .caption = "Результат",
@@ -20,6 +21,7 @@ const forms::WindowDescription& ResultWindowDescription() {
              .tabIndex = 2},
         },
     };
+    // clang-format on
     return description;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QImageReader>
 #include <QKeyEvent>
-#include <algorithm>
-#include <utility>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
+#include <utility>
 
 #include "ui/forms/errors.h"
 #include "ui/forms/twips.h"
@@ -16,9 +16,7 @@ namespace forms {
 
 namespace {
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont toQFont(const FontDescription& d) {
     QFont font(toQString(d.name));

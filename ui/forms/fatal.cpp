@@ -12,8 +12,8 @@ void Fatal(const RuntimeError& error) {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                        QString::fromStdString(message), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(message),
+                        QMessageBox::Ok);
         box.exec();
     }
     // The windows and their handlers go with the process; nothing is saved.

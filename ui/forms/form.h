@@ -80,7 +80,7 @@ private:
     const WindowDescription& description_;
     std::unique_ptr<FormWindow> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
-    QWidget* firstFocus_ = nullptr;  // first in the tab order
+    QWidget* firstFocus_ = nullptr;   // first in the tab order
     bool centreAwaitsFrame_ = false;  // centred without knowing the frame yet
 };
 

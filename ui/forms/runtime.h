@@ -20,9 +20,9 @@ struct WindowClass {
 
 // One description of the whole program.
 struct ProjectHeader {
-    std::string_view title;    // the application's name
-    std::string_view version;  // e.g. "1.00"
-    std::string_view icon;     // resource path of the window icon, or empty
+    std::string_view title;            // the application's name
+    std::string_view version;          // e.g. "1.00"
+    std::string_view icon;             // resource path of the window icon, or empty
     std::vector<WindowClass> windows;  // in order; the first is the start-up window
 };
 

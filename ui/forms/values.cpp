@@ -23,8 +23,7 @@ double roundHalfEven(double value) {
 template <typename Int>
 Int toIntegerChecked(double value) {
     const double rounded = roundHalfEven(value);
-    if (!(rounded >= std::numeric_limits<Int>::min() &&
-          rounded <= std::numeric_limits<Int>::max())) {
+    if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max())) {
         throw RuntimeError(ErrorCode::Overflow);
     }
     return static_cast<Int>(rounded);
@@ -36,14 +35,12 @@ bool isLong(const Variant& v) { return std::holds_alternative<std::int32_t>(v); 
 // Integer results keep the wider of the operands' integer types.
 Variant integerResult(const Variant& a, const Variant& b, std::int64_t exact) {
     if (isLong(a) || isLong(b)) {
-        if (exact < std::numeric_limits<std::int32_t>::min() ||
-            exact > std::numeric_limits<std::int32_t>::max()) {
+        if (exact < std::numeric_limits<std::int32_t>::min() || exact > std::numeric_limits<std::int32_t>::max()) {
             throw RuntimeError(ErrorCode::Overflow);
         }
         return static_cast<std::int32_t>(exact);
     }
-    if (exact < std::numeric_limits<std::int16_t>::min() ||
-        exact > std::numeric_limits<std::int16_t>::max()) {
+    if (exact < std::numeric_limits<std::int16_t>::min() || exact > std::numeric_limits<std::int16_t>::max()) {
         throw RuntimeError(ErrorCode::Overflow);
     }
     return static_cast<std::int16_t>(exact);
@@ -112,14 +109,12 @@ std::int16_t ToInt16(double value) { return toIntegerChecked<std::int16_t>(value
 
 Variant Add(const Variant& a, const Variant& b) {
     if (isDouble(a) || isDouble(b)) return ToDouble(a) + ToDouble(b);
-    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) +
-                                   static_cast<std::int64_t>(ToDouble(b)));
+    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) + static_cast<std::int64_t>(ToDouble(b)));
 }
 
 Variant Subtract(const Variant& a, const Variant& b) {
     if (isDouble(a) || isDouble(b)) return ToDouble(a) - ToDouble(b);
-    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) -
-                                   static_cast<std::int64_t>(ToDouble(b)));
+    return integerResult(a, b, static_cast<std::int64_t>(ToDouble(a)) - static_cast<std::int64_t>(ToDouble(b)));
 }
 
 Variant IntegerDivide(const Variant& a, const Variant& b) {
