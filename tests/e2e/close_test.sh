@@ -27,15 +27,6 @@ FORM2_CLIENT=7050x1815
 
 PROBLEMS=()
 
-# The frame the window manager puts round the window: FRAME_LEFT, _RIGHT,
-# _TOP and _BOTTOM, once the window manager has told it.
-read_frame() {
-    local extents
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
-    [ -n "$extents" ] || return 1
-    IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
-}
-
 # Checks the client size and that the framed window is centred on the
 # screen; a window off the centre is noted, and the test goes on.
 expect_framed_and_centred() {

@@ -13,6 +13,7 @@ mkdir -m 700 "$E2E_TMP/runtime" "$E2E_TMP/home"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 export HOME=$E2E_TMP/home
 
+# The screen's size; a test may set it before it starts the X server.
 SCREEN_W=1024
 SCREEN_H=768
 
@@ -175,6 +176,15 @@ read_geometry() {
     WIN_W=$(awk -F: '/^ *Width:/ {print $2+0}' <<<"$info")
     WIN_H=$(awk -F: '/^ *Height:/ {print $2+0}' <<<"$info")
     WIN_MAP=$(awk -F: '/Map State/ {gsub(/ /, "", $2); print $2}' <<<"$info")
+}
+
+# The frame the window manager puts round the window: FRAME_LEFT, _RIGHT,
+# _TOP and _BOTTOM, once the window manager has told it.
+read_frame() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] || return 1
+    IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
 }
 
 window_is_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
