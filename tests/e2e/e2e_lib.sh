@@ -178,15 +178,6 @@ read_geometry() {
     WIN_MAP=$(awk -F: '/Map State/ {gsub(/ /, "", $2); print $2}' <<<"$info")
 }
 
-# The frame the window manager puts round the window: FRAME_LEFT, _RIGHT,
-# _TOP and _BOTTOM, once the window manager has told it.
-read_frame() {
-    local extents
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
-    [ -n "$extents" ] || return 1
-    IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
-}
-
 window_is_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 expect_unmapped() {
