@@ -1,14 +1,21 @@
 # One word for each thing a newcomer wants: `make run` starts the quiz,
-# `make test` runs every test. Both install what is missing first.
+# `make test` runs every test. Both install what is missing first: `make run`
+# what building and running the quiz needs, `make test` and `make bench` what
+# the tests and the benchmarks need as well.
 
 JOBS ?= $(shell nproc)
+
+# The package group `deps` installs; a target's value holds for everything
+# it depends on, so the packages are checked and installed once, together.
+DEPS = run
+test test-sanitize bench: DEPS = test
 
 .PHONY: all deps build run test test-sanitize assets bench clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS)
 
 build: deps
 	cmake --preset default

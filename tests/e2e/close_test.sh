@@ -3,18 +3,24 @@
 # centred, and closing the shown window through its title bar, while the
 # window before it is still loaded and hidden, ends the program.
 #
-# usage: close_test.sh QUIZ OUT_DIR DISPLAY_NUMBER
+# usage: close_test.sh QUIZ OUT_DIR DISPLAY_NUMBER [SCREEN_SIZE]
 #
 # Checked: Form1 and Form2 show at their client sizes with their frames
-# centred on the screen (within CENTRE_TOLERANCE pixels); the right pick on
-# Form1 shows Form2 and hides Form1; closing Form2 as its close box does ends
-# the program with status 0, and nothing of it is left.
+# centred on the screen (within CENTRE_TOLERANCE pixels); on a screen
+# (SCREEN_SIZE, as 320x240) narrower or lower than a frame, that frame stands
+# at the screen's left or top edge instead; the right pick on Form1 shows
+# Form2 and hides Form1; closing Form2 as its close box does ends the program
+# with status 0, and nothing of it is left.
 
 QUIZ=$1
 OUT_DIR=$2
 WANTED_DISPLAY=$3
 source "$(dirname "$0")/e2e_lib.sh"
 mkdir -p "$OUT_DIR"
+if [ $# -ge 4 ]; then
+    SCREEN_W=${4%x*}
+    SCREEN_H=${4#*x}
+fi
 
 # How far the frame's middle may lie from the screen's middle, in pixels.
 CENTRE_TOLERANCE=3
@@ -36,8 +42,20 @@ read_frame() {
     IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
 }
 
+# True when a side of the frame, starting at $1 and $2 pixels long, stands
+# where it should on a side of the screen $3 pixels long: centred where it
+# fits, at the screen's edge where it does not.
+placed_along() {
+    local start=$1 length=$2 screen=$3
+    ((length <= screen)) || return $((start != 0))
+    # Twice the distance of the frame's middle from the screen's middle.
+    local off=$((2 * start + length - screen))
+    ((off >= -2 * CENTRE_TOLERANCE && off <= 2 * CENTRE_TOLERANCE))
+}
+
 # Checks the client size and that the framed window is centred on the
-# screen; a window off the centre is noted, and the test goes on.
+# screen, or at its edge where it does not fit; a window elsewhere is noted,
+# and the test goes on.
 expect_framed_and_centred() {
     local title=$1 width=$2 height=$3
     poll 10 read_frame "$WIN_ID" || fail "the window manager gives window \"$title\" no frame"
@@ -47,13 +65,11 @@ expect_framed_and_centred() {
         fail "window \"$title\" is ${WIN_W}x${WIN_H}, its client area is ${width}x${height}"
     local left=$((WIN_X - FRAME_LEFT)) top=$((WIN_Y - FRAME_TOP))
     local outer_w=$((width + FRAME_LEFT + FRAME_RIGHT)) outer_h=$((height + FRAME_TOP + FRAME_BOTTOM))
-    # Twice the distance of the frame's middle from the screen's middle.
-    local dx=$((2 * left + outer_w - SCREEN_W)) dy=$((2 * top + outer_h - SCREEN_H))
     echo "window \"$title\": client ${width}x${height} at $WIN_X,$WIN_Y;" \
         "frame ${outer_w}x${outer_h} at $left,$top (borders $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM)"
-    if ((dx < -2 * CENTRE_TOLERANCE || dx > 2 * CENTRE_TOLERANCE || dy < -2 * CENTRE_TOLERANCE ||
-        dy > 2 * CENTRE_TOLERANCE)); then
-        PROBLEMS+=("window \"$title\" is not centred: its frame stands at $left,$top, centred it would stand at $(((SCREEN_W - outer_w) / 2)),$(((SCREEN_H - outer_h) / 2))")
+    if ! placed_along "$left" "$outer_w" "$SCREEN_W" || ! placed_along "$top" "$outer_h" "$SCREEN_H"; then
+        local x=$(((SCREEN_W - outer_w) / 2)) y=$(((SCREEN_H - outer_h) / 2))
+        PROBLEMS+=("window \"$title\" is out of place: its frame stands at $left,$top, it belongs at $((x < 0 ? 0 : x)),$((y < 0 ? 0 : y))")
         echo "  ${PROBLEMS[-1]}"
     fi
 }

@@ -13,6 +13,7 @@ mkdir -m 700 "$E2E_TMP/runtime" "$E2E_TMP/home"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 export HOME=$E2E_TMP/home
 
+# The screen's size; a test may set it before it starts the X server.
 SCREEN_W=1024
 SCREEN_H=768
 

@@ -1,5 +1,7 @@
 // The first question window, used the way a person uses it.
+#include <QKeySequence>
 #include <QTest>
+#include <string>
 
 #include "quiz_fixture.h"
 
@@ -111,5 +113,43 @@ TEST_F(QuestionWindow, KeyboardAlonePicksAndPresses) {
     EXPECT_FALSE(first.isVisible());
     ASSERT_NE(runtime.existing("Form2"), nullptr);
 }
+
+// Enter and Space on "Далее" after a wrong pick: each press counts a wrong
+// try, however long the key is held down and however fast it is pressed.
+struct KeyPresses {
+    Qt::Key key;
+    int presses;  // one after the other
+    int repeats;  // auto-repeats while each press is held
+};
+
+std::string Describe(const KeyPresses& p) {
+    return QKeySequence(p.key).toString().toStdString() + "_" + std::to_string(p.presses) + "x_" +
+           std::to_string(p.repeats) + "_repeats";
+}
+void PrintTo(const KeyPresses& p, std::ostream* os) { *os << Describe(p); }
+
+class HeldKey : public QuizRun, public ::testing::WithParamInterface<KeyPresses> {};
+
+TEST_P(HeldKey, CountsOneWrongTryForEachPressOfNext) {
+    const auto [key, presses, repeats] = GetParam();
+    forms::Form& first = form(1);
+    QWidget* window = first.window();
+    QWidget* next = &first.control<forms::CommandButton>("Command1");
+    user::clickAt(window, Form1Option2);
+    for (int i = 0; i < 5 && window->focusWidget() != next; ++i) user::press(window, Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), next);
+
+    for (int i = 0; i < presses; ++i) user::hold(window, key, repeats);
+    EXPECT_EQ(question(1).wrongTries().value(), presses);
+    EXPECT_EQ(mark(first), "?");
+    EXPECT_TRUE(first.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey,
+                         ::testing::Values(KeyPresses{Qt::Key_Return, 1, 40}, KeyPresses{Qt::Key_Enter, 1, 40},
+                                           KeyPresses{Qt::Key_Space, 1, 40}, KeyPresses{Qt::Key_Return, 3, 10},
+                                           KeyPresses{Qt::Key_Return, 5, 0}, KeyPresses{Qt::Key_Enter, 5, 0},
+                                           KeyPresses{Qt::Key_Space, 5, 0}),
+                         [](const auto& info) { return Describe(info.param); });
 
 }  // namespace

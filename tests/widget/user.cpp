@@ -22,6 +22,18 @@ void press(QWidget* window, Qt::Key key) {
     settle();
 }
 
+void hold(QWidget* window, Qt::Key key, int repeats) {
+    QWindow* handle = window->window()->windowHandle();
+    Q_ASSERT(handle);
+    QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), true);
+    }
+    QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), false);
+    settle();
+}
+
 void settle() { QCoreApplication::processEvents(); }
 
 QRect windowRect(const QWidget* control) {

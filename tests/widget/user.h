@@ -15,6 +15,10 @@ void clickAt(QWidget* window, QPoint pixel);
 void clickOn(QWidget* control);
 // Presses and releases a key in the window, as its focused widget gets it.
 void press(QWidget* window, Qt::Key key);
+// Holds a key down in the window, then lets it go, as the X11 window system
+// sends it: the press, `repeats` auto-repeated releases and presses, and the
+// release.
+void hold(QWidget* window, Qt::Key key, int repeats);
 // Lets queued events run.
 void settle();
 

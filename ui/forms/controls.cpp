@@ -159,7 +159,11 @@ CommandButton::CommandButton(const ControlDescription& d, QWidget* parent) : QPu
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    const bool enter =
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
+    // A key held down presses the button once: its repeats are not presses.
+    if (event->isAutoRepeat() && (enter || event->key() == Qt::Key_Space)) return;
+    if (enter) {
         click();
         return;
     }

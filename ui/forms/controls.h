@@ -61,7 +61,8 @@ public:
     CommandButton(const ControlDescription& description, QWidget* parent);
 
 protected:
-    // Enter presses the focused button, as Space does.
+    // Enter presses the focused button, as Space does; a key held down
+    // presses it once.
     void keyPressEvent(QKeyEvent* event) override;
 };
 

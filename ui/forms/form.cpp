@@ -93,7 +93,9 @@ bool FormWindow::event(QEvent* event) {
 
 // Centres the whole window, frame and all, on the screen's free area. The
 // frame is the one this window reports, or else the last one any window
-// reported: all windows of the quiz get the same frame.
+// reported: all windows of the quiz get the same frame. Where the window is
+// wider or taller than the free area, its top-left corner stays on it, so
+// that the answer lines and the buttons start on the screen.
 void Form::centreOnScreen() {
     QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -102,8 +104,8 @@ void Form::centreOnScreen() {
     QMargins frame = window_->windowHandle()->frameMargins();
     if (frame.isNull()) frame = Runtime::current().knownFrame();
     const QSize outer = window_->size().grownBy(frame);
-    const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
-                              area.y() + (area.height() - outer.height()) / 2);
+    const QPoint outerTopLeft(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                              area.y() + std::max(0, (area.height() - outer.height()) / 2));
     window_->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
     centreAwaitsFrame_ = frame.isNull();
 }
