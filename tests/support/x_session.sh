@@ -3,7 +3,8 @@
 # the windows' layouts as the program builds them. Sourced, not run.
 #
 # The script that sources it defines `fail MESSAGE` (it does not return) and
-# sets X_SESSION_TMP to a folder of its own.
+# sets X_SESSION_TMP to a folder of its own. Whether or not the script runs
+# with `set -e`, a failure ends it through `fail`.
 # shellcheck disable=SC2034  # WIN_ID, WIN_W, ... are set here for the scripts
 
 # True while the process runs (it has not ended, or ended but is not reaped:
@@ -60,8 +61,8 @@ start_xvfb_on() {
                 fail "the X server on $XVFB_DISPLAY takes no connection"
             return 0
         fi
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     cat "$log" >&2
     fail "no X server could be started"
@@ -72,7 +73,7 @@ start_xvfb_on() {
 # Waits for the one visible window with exactly this title; sets WIN_ID.
 find_window() {
     local title=$1 ids
-    ids=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null)
+    ids=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null) || true
     [ -n "$ids" ] || fail "no window \"$title\" is shown"
     [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window \"$title\" is shown: $ids"
     WIN_ID=$ids
