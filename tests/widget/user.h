@@ -4,7 +4,6 @@
 // control under the pointer and the widget that has the focus.
 
 #include <QPoint>
-#include <QRect>
 #include <QWidget>
 
 namespace user {
@@ -17,8 +16,5 @@ void clickOn(QWidget* control);
 void press(QWidget* window, Qt::Key key);
 // Lets queued events run.
 void settle();
-
-// The rectangle a control covers in its window's client coordinates.
-QRect windowRect(const QWidget* control);
 
 }  // namespace user
