@@ -66,9 +66,10 @@ expect_centred_window() {
 }
 
 # Checks that the window WIN_ID is the only window of the quiz on the screen.
+TITLES=$(awk '$2 == "caption" { printf "%s%s", sep, $3; sep = "|" }' <<<"$LAYOUT")
 expect_alone() {
     local shown
-    shown=$(xdotool search --onlyvisible --name '^([0-9]+|Результат)$' 2>/dev/null)
+    shown=$(xdotool search --onlyvisible --name "^($TITLES)\$" 2>/dev/null)
     [ "$shown" = "$WIN_ID" ] || fail "$1: the windows shown are $(tr '\n' ' ' <<<"$shown"), not $WIN_ID alone"
 }
 
