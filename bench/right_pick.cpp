@@ -8,10 +8,6 @@
 //       Prints, for Form1 to Form10, the time to the next window's first
 //       handled paint event and to the end of its first expose (every
 //       control painted and the frame handed to the X server).
-//   bench-right-pick --layout
-//       Prints where a person clicks: for every window the client size and,
-//       in client pixels, the middle of the right option and of Command1, and
-//       the rectangle of Command1. Any platform will do.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +24,8 @@
 
 #include "app/project.h"
 #include "quiz/question_table.h"
+#include "tests/support/median.h"
+#include "tests/support/window_rect.h"
 #include "ui/forms/controls.h"
 #include "ui/forms/runtime.h"
 
@@ -38,18 +36,13 @@ constexpr qint64 Unset = -1;
 
 std::string formName(int number) { return "Form" + std::to_string(number); }
 
-// The rectangle a control covers in its window's client area.
-QRect windowRect(const QWidget* control) {
-    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-}
-
 QPoint rightOptionPoint(forms::Form& form, int question) {
     const int right = quiz::QuestionTable[question - 1].rightOption();
-    return windowRect(&form.control<forms::OptionButton>("Option" + std::to_string(right))).center();
+    return support::WindowRect(&form.control<forms::OptionButton>("Option" + std::to_string(right))).center();
 }
 
 QPoint nextButtonPoint(forms::Form& form) {
-    return windowRect(&form.control<forms::CommandButton>("Command1")).center();
+    return support::WindowRect(&form.control<forms::CommandButton>("Command1")).center();
 }
 
 // Watches one window being drawn for the first time: the moment its
@@ -144,43 +137,15 @@ struct Step {
     double cpuMs;  // CPU time of the user-interface thread until painted
 };
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-int printLayout() {
-    forms::Runtime runtime(app::Project());
-    for (int number = 1; number <= QuestionCount + 1; ++number) {
-        forms::Form& form = runtime.instance(formName(number));
-        form.load();
-        const QSize size = form.window()->size();
-        std::printf("%s client %d %d\n", formName(number).c_str(), size.width(), size.height());
-        if (number <= QuestionCount) {
-            const QPoint p = rightOptionPoint(form, number);
-            std::printf("%s right %d %d\n", formName(number).c_str(), p.x(), p.y());
-        }
-        const QPoint n = nextButtonPoint(form);
-        std::printf("%s next %d %d\n", formName(number).c_str(), n.x(), n.y());
-        const QRect r = windowRect(&form.control<forms::CommandButton>("Command1"));
-        std::printf("%s Command1 %d %d %d %d\n", formName(number).c_str(), r.x(), r.y(), r.width(), r.height());
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int walks = 100;
-    bool layout = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--layout")) {
-            layout = true;
-        } else if (!std::strcmp(argv[i], "--walks") && i + 1 < argc) {
+        if (!std::strcmp(argv[i], "--walks") && i + 1 < argc) {
             walks = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: %s [--walks N] | --layout\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--walks N]\n", argv[0]);
             return 2;
         }
     }
@@ -190,7 +155,6 @@ int main(int argc, char** argv) {
     static char* qtArgv[] = {name, nullptr};
     BenchApplication application(qtArgc, qtArgv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (layout) return printLayout();
 
     // steps[k - 1][walk]: the press on Formk.
     std::vector<std::vector<Step>> steps(QuestionCount);
@@ -238,11 +202,12 @@ int main(int argc, char** argv) {
             cpu.push_back(s.cpuMs);
         }
         const double maxPainted = *std::max_element(painted.begin(), painted.end());
-        worstMedian = std::max(worstMedian, median(painted));
+        worstMedian = std::max(worstMedian, support::Median(painted));
         worstMax = std::max(worstMax, maxPainted);
         const std::string label = formName(number) + " -> " + formName(number + 1);
-        std::printf("  %-18s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", label.c_str(), median(released), median(first),
-                    median(painted), maxPainted, *std::max_element(cpu.begin(), cpu.end()), painted.front());
+        std::printf("  %-18s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", label.c_str(), support::Median(released),
+                    support::Median(first), support::Median(painted), maxPainted,
+                    *std::max_element(cpu.begin(), cpu.end()), painted.front());
     }
     std::printf("RESULT right_pick_worst_median_ms=%.2f right_pick_worst_max_ms=%.2f walks=%d\n", worstMedian, worstMax,
                 walks);

@@ -40,6 +40,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/median.h"
+
 extern char** environ;
 
 namespace {
@@ -233,12 +235,6 @@ RunResult runOnce(Display& display, const std::vector<std::string>& command, Rec
     return result;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Summary {
     std::vector<double> mapped, painted, cpu, polls;
     std::vector<long> hwm;
@@ -249,17 +245,13 @@ struct Summary {
         polls.push_back(r.pollMs);
         hwm.push_back(r.hwmKiB);
     }
-    long medianHwm() const {
-        std::vector<long> v = hwm;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
+    long medianHwm() const { return static_cast<long>(support::Median(hwm)); }
 };
 
 void printRow(const char* name, const Summary& s) {
-    std::printf("  %-16s %8.1f %8.1f %8.1f %8.1f %8.1f %10ld\n", name, median(s.mapped), median(s.painted),
-                *std::min_element(s.painted.begin(), s.painted.end()),
-                *std::max_element(s.painted.begin(), s.painted.end()), median(s.cpu), s.medianHwm());
+    std::printf("  %-16s %8.1f %8.1f %8.1f %8.1f %8.1f %10ld\n", name, support::Median(s.mapped),
+                support::Median(s.painted), *std::min_element(s.painted.begin(), s.painted.end()),
+                *std::max_element(s.painted.begin(), s.painted.end()), support::Median(s.cpu), s.medianHwm());
 }
 
 bool parseRect(const char* text, Rect& r) { return std::sscanf(text, "%d,%d,%d,%d", &r.x, &r.y, &r.w, &r.h) == 4; }
@@ -318,12 +310,13 @@ int main(int argc, char** argv) {
     printRow("bare window", bareRuns);
     std::vector<double> allPolls = quizRuns.polls;
     allPolls.insert(allPolls.end(), bareRuns.polls.begin(), bareRuns.polls.end());
-    const double ratio = median(quizRuns.painted) / median(bareRuns.painted);
-    std::printf("  %d runs each, alternating; read-back round trip %.3f ms (median)\n", runs, median(allPolls));
+    const double ratio = support::Median(quizRuns.painted) / support::Median(bareRuns.painted);
+    std::printf("  %d runs each, alternating; read-back round trip %.3f ms (median)\n", runs,
+                support::Median(allPolls));
     std::printf(
         "RESULT startup_ratio=%.3f pair_ratio_median=%.3f quiz_painted_ms=%.2f bare_painted_ms=%.2f "
         "quiz_cpu_ms=%.2f bare_cpu_ms=%.2f quiz_hwm_kib=%ld bare_hwm_kib=%ld\n",
-        ratio, median(pairRatios), median(quizRuns.painted), median(bareRuns.painted), median(quizRuns.cpu),
-        median(bareRuns.cpu), quizRuns.medianHwm(), bareRuns.medianHwm());
+        ratio, support::Median(pairRatios), support::Median(quizRuns.painted), support::Median(bareRuns.painted),
+        support::Median(quizRuns.cpu), support::Median(bareRuns.cpu), quizRuns.medianHwm(), bareRuns.medianHwm());
     return 0;
 }

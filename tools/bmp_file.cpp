@@ -4,20 +4,9 @@
 
 #include <stdexcept>
 
+#include "little_endian.h"
+
 namespace picture_generator {
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> bmpBytes(const QImage& image) {
     const auto width = static_cast<std::uint32_t>(image.width());

@@ -8,6 +8,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "little_endian.h"
+
 namespace picture_generator {
 namespace {
 
@@ -69,16 +71,6 @@ QImage drawIcon(int size, const Slant& s, bool colour) {
     p.drawPolygon(title);
     p.end();
     return image;
-}
-
-void put8(std::vector<std::uint8_t>& out, unsigned v) { out.push_back(static_cast<std::uint8_t>(v & 0xFF)); }
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-    put8(out, v);
-    put8(out, v >> 8);
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
 }
 
 template <size_t N>

@@ -1,7 +1,5 @@
 #include "lettering.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -10,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "coverage.h"
 
 namespace picture_generator {
 namespace {
@@ -103,19 +103,8 @@ Coverage LetteringType::fit(std::string_view text, const picture_tables::Box& bo
         t.translate(x0, y0);
         t.scale((x1 - x0) / bounds.width(), (y1 - y0) / bounds.height());
         t.translate(-bounds.left(), -bounds.top());
-        QImage area(cov.width, cov.height, QImage::Format_ARGB32_Premultiplied);
-        area.fill(Qt::white);
-        QPainter painter(&area);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawPath(t.map(path));
-        painter.end();
         Coverage c = cov;
-        c.value.resize(static_cast<size_t>(cov.width * cov.height));
-        for (int y = 0; y < cov.height; ++y)
-            for (int x = 0; x < cov.width; ++x)
-                c.value[static_cast<size_t>(y * cov.width + x)] = 1.0 - qRed(area.pixel(x, y)) / 255.0;
+        c.value = coverageOf(t.map(path), cov.width, cov.height);
         return c;
     };
     auto measure = [&](const Coverage& c) {

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tools/picture_tables.h"
+
 namespace asset_tests {
 std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
     if (at + static_cast<std::size_t>(bytes) > b.size()) throw std::runtime_error("file too short for its header");
@@ -55,5 +57,13 @@ BmpFile readBmp(const std::string& path) {
 }
 
 std::string assetPath(const std::string& relative) { return std::string(QUIZ_ASSETS_DIR) + "/" + relative; }
+
+std::vector<StoredPicture> storedPictures() {
+    std::vector<StoredPicture> pictures;
+    for (const auto& p : picture_tables::QuestionPictures) pictures.push_back({std::string(p.file), p.width, p.height});
+    for (const auto* f : picture_tables::Figures)
+        for (std::string_view file : f->files) pictures.push_back({std::string(file), f->width, f->height});
+    return pictures;
+}
 
 }  // namespace asset_tests

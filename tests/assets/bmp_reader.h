@@ -47,4 +47,15 @@ BmpFile readBmp(const std::string& path);
 // The file's path under the assets folder of the source tree.
 std::string assetPath(const std::string& relative);
 
+// A stored picture: its file under the assets folder and its size in pixels.
+struct StoredPicture {
+    std::string file;
+    int width = 0;
+    int height = 0;
+};
+
+// Every stored picture: the ten question pictures and each copy of the
+// figures.
+std::vector<StoredPicture> storedPictures();
+
 }  // namespace asset_tests

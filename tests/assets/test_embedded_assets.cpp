@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "bmp_reader.h"
-#include "tools/picture_tables.h"
 
 namespace asset_tests {
 namespace {
@@ -34,16 +33,6 @@ protected:
 };
 std::unique_ptr<QGuiApplication> EmbeddedAssetsTest::app_;
 
-// Every stored picture: the ten question pictures and the copies of the
-// figures.
-std::vector<std::string> pictureFiles() {
-    std::vector<std::string> files;
-    for (const auto& p : picture_tables::QuestionPictures) files.emplace_back(p.file);
-    for (const auto* f : picture_tables::Figures)
-        for (std::string_view file : f->files) files.emplace_back(file);
-    return files;
-}
-
 std::vector<std::uint8_t> resource(const std::string& name) {
     QFile f(QString::fromStdString(":/" + name));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -52,31 +41,33 @@ std::vector<std::uint8_t> resource(const std::string& name) {
 }
 
 TEST_F(EmbeddedAssetsTest, EveryPictureIsEmbeddedUnderItsNameAsCommitted) {
-    const std::vector<std::string> files = pictureFiles();
-    ASSERT_EQ(files.size(), 13u);
-    for (const std::string& file : files) {
-        const std::vector<std::uint8_t> committed = readBytes(assetPath(file));
-        const std::vector<std::uint8_t> embedded = resource(file);
-        ASSERT_FALSE(embedded.empty()) << ":/" << file << " is not embedded";
-        EXPECT_TRUE(embedded == committed) << file << " differs from the committed file: rebuild after `make assets`";
+    const std::vector<StoredPicture> pictures = storedPictures();
+    ASSERT_EQ(pictures.size(), 13u);
+    for (const StoredPicture& p : pictures) {
+        const std::vector<std::uint8_t> committed = readBytes(assetPath(p.file));
+        const std::vector<std::uint8_t> embedded = resource(p.file);
+        ASSERT_FALSE(embedded.empty()) << ":/" << p.file << " is not embedded";
+        EXPECT_TRUE(embedded == committed) << p.file << " differs from the committed file: rebuild after `make assets`";
     }
 }
 
-TEST_F(EmbeddedAssetsTest, QtReadsEveryPictureAtItsSize) {
-    for (const auto& p : picture_tables::QuestionPictures) {
-        const QImage image(QString::fromStdString(":/" + std::string(p.file)));
+TEST_F(EmbeddedAssetsTest, QtReadsEveryPictureAtItsSizeAsStored) {
+    for (const StoredPicture& p : storedPictures()) {
+        const QImage image(QString::fromStdString(":/" + p.file));
         ASSERT_FALSE(image.isNull()) << p.file;
         EXPECT_EQ(image.width(), p.width) << p.file;
         EXPECT_EQ(image.height(), p.height) << p.file;
-        EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xDDDDDDu) << p.file;
+        // Qt reads every pixel as the file stores it.
+        const BmpFile stored = readBmp(assetPath(p.file));
+        ASSERT_EQ(stored.width, image.width()) << p.file;
+        long differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const Rgb c = stored.at(x, y);
+                differing += (image.pixel(x, y) & 0xFFFFFF) != (qRgb(c.r, c.g, c.b) & 0xFFFFFF);
+            }
+        EXPECT_EQ(differing, 0) << p.file;
     }
-    for (const auto* f : picture_tables::Figures)
-        for (std::string_view file : f->files) {
-            const QImage image(QString::fromStdString(":/" + std::string(file)));
-            ASSERT_FALSE(image.isNull()) << file;
-            EXPECT_EQ(image.width(), f->width) << file;
-            EXPECT_EQ(image.height(), f->height) << file;
-        }
 }
 
 TEST_F(EmbeddedAssetsTest, QtReadsTheThreeImagesOfTheEmbeddedIcon) {

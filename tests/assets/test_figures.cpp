@@ -1,6 +1,5 @@
-// The committed figures, measured as a scan would be: format and size, grey
-// in every pixel, the number of grey levels, the paper, the grid, the axes,
-// the curve and the boxes of the lettering; and the two copies of figure 47.
+// The committed figures, measured as a scan would be: grey in every pixel, the number of grey levels, the paper, the
+// grid, the axes, the curve and the boxes of the lettering; and the two copies of figure 47.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "bmp_reader.h"
+#include "tests/support/median.h"
 #include "tools/picture_tables.h"
 
 namespace picture_tables {
@@ -25,11 +25,6 @@ namespace {
 using picture_tables::Box;
 using picture_tables::Figure;
 using picture_tables::Point;
-
-int median(std::vector<int> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double distanceToSegment(double x, double y, const Point& a, const Point& b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -79,21 +74,6 @@ protected:
     BmpFile bmp_;
 };
 
-TEST_P(FigureTest, EveryCopyIsAnUncompressed24BitBottomUpBitmapOfItsSize) {
-    for (std::string_view file : fig().files) {
-        const BmpFile b = readBmp(assetPath(std::string(file)));
-        EXPECT_EQ(std::string(b.magic, 2), "BM") << file;
-        EXPECT_EQ(b.infoSize, 40u) << file;
-        EXPECT_EQ(b.bitsPerPixel, 24) << file;
-        EXPECT_EQ(b.compression, 0u) << file;
-        EXPECT_GT(b.height, 0) << file << ": rows stored bottom-up";
-        EXPECT_EQ(b.width, fig().width) << file;
-        EXPECT_EQ(b.height, fig().height) << file;
-        EXPECT_EQ(b.fileSize, b.actualFileSize) << file;
-        EXPECT_EQ(b.pixelOffset, 54u) << file;
-    }
-}
-
 TEST_P(FigureTest, AllCopiesAreByteForByteTheSame) {
     const std::vector<std::uint8_t> first = readBytes(assetPath(std::string(fig().files.front())));
     for (std::string_view file : fig().files) EXPECT_EQ(readBytes(assetPath(std::string(file))), first) << file;
@@ -131,7 +111,7 @@ TEST_P(FigureTest, PaperIsMostlyItsLevelWithATextureLighterThanTheGrid) {
     ASSERT_GT(total, 1000);
     EXPECT_GT(levels[f.paperLevel] * 2, total) << "most of the paper is at its level";
     EXPECT_GE(levels.size(), 6u) << "the scan leaves a texture";
-    EXPECT_GT(f.paper.low, f.gridLevel.high) << "the texture is lighter than the grid";
+    EXPECT_GT(levels.begin()->first, f.gridLevel.high) << "the texture is lighter than the grid";
     for (const auto& blank : f.blanks)
         for (int y = blank.area.top; y <= blank.area.bottom; ++y)
             for (int x = blank.area.left; x <= blank.area.right; ++x) {
@@ -180,13 +160,13 @@ TEST_P(FigureTest, GridLinesStandWithinAPixelOfTheirPlaces) {
         std::vector<int> v;
         for (int y = top + 2; y <= bottom - 2; ++y)
             if (offLine(y, f.gridRows)) v.push_back(level(c, y));
-        return median(v);
+        return support::Median(v);
     };
     auto rowLevel = [&](int r) {
         std::vector<int> v;
         for (int x = left + 2; x <= right - 2; ++x)
             if (offLine(x, f.gridColumns)) v.push_back(level(x, r));
-        return median(v);
+        return support::Median(v);
     };
     for (int c : f.gridColumns) {
         int darkest = c - 2;
@@ -214,14 +194,14 @@ TEST_P(FigureTest, AxesAreDarkerThanTheGridAndEndInArrowheads) {
         std::vector<int> v;
         for (int y = f.uprightBaseRow + 1; y < f.lyingAxisRow; ++y)
             if (!nearCurve(c, y, 2.5)) v.push_back(level(c, y));
-        EXPECT_GE(median(v), f.axisLevel.low) << "upright axis column " << c;
-        EXPECT_LE(median(v), f.axisLevel.high) << "upright axis column " << c;
+        EXPECT_GE(support::Median(v), f.axisLevel.low) << "upright axis column " << c;
+        EXPECT_LE(support::Median(v), f.axisLevel.high) << "upright axis column " << c;
     }
     {
         std::vector<int> v;
         for (int x = f.uprightAxisColumns.high + 1; x < f.lyingBaseColumn; ++x) v.push_back(level(x, f.lyingAxisRow));
-        EXPECT_GE(median(v), f.axisLevel.low) << "lying axis";
-        EXPECT_LE(median(v), f.axisLevel.high) << "lying axis";
+        EXPECT_GE(support::Median(v), f.axisLevel.low) << "lying axis";
+        EXPECT_LE(support::Median(v), f.axisLevel.high) << "lying axis";
     }
     const int ux = static_cast<int>(f.uprightTip.x), uy = static_cast<int>(f.uprightTip.y);
     EXPECT_LE(level(ux, uy), f.gridLevel.high) << "tip of the upright arrowhead";

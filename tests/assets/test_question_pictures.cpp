@@ -1,6 +1,7 @@
 // The committed question pictures, measured pixel by pixel against their
-// tables: format, size, the two colours, where each line's ink lies, and the
-// parts that something in the window hides.
+// tables: the two colours, where each line's ink lies, and the parts that
+// something in the window hides. Their format and size are checked with the
+// figures' in test_bitmap_files.cpp.
 
 #include <gtest/gtest.h>
 
@@ -52,22 +53,6 @@ protected:
     BmpFile bmp_;
 };
 
-TEST_P(QuestionPictureTest, IsAnUncompressed24BitBottomUpBitmapOfItsSize) {
-    const QuestionPicture& p = GetParam();
-    EXPECT_EQ(std::string(bmp_.magic, 2), "BM");
-    EXPECT_EQ(bmp_.infoSize, 40u);
-    EXPECT_EQ(bmp_.planes, 1);
-    EXPECT_EQ(bmp_.bitsPerPixel, 24);
-    EXPECT_EQ(bmp_.compression, 0u) << "BI_RGB";
-    EXPECT_GT(bmp_.height, 0) << "a positive height stores the rows bottom-up";
-    EXPECT_EQ(bmp_.width, p.width);
-    EXPECT_EQ(bmp_.height, p.height);
-    EXPECT_EQ(bmp_.pixelOffset, 54u) << "no palette between the headers and the pixels";
-    const std::size_t stride = (static_cast<std::size_t>(p.width) * 3 + 3) / 4 * 4;
-    EXPECT_EQ(bmp_.fileSize, bmp_.actualFileSize);
-    EXPECT_EQ(bmp_.actualFileSize, 54 + stride * static_cast<std::size_t>(p.height));
-}
-
 TEST_P(QuestionPictureTest, HoldsExactlyTheBackgroundGreyAndBlack) {
     ASSERT_FALSE(bmp_.pixels.empty());
     std::size_t paper = 0, black = 0;
@@ -103,7 +88,7 @@ TEST_P(QuestionPictureTest, EachLineInkFillsExactlyItsBox) {
         EXPECT_EQ(found.top, want.top) << "line " << i + 1 << ": " << lines[i].text;
         EXPECT_EQ(found.bottom, want.bottom) << "line " << i + 1 << ": " << lines[i].text;
         EXPECT_EQ(found.left, want.left) << "line " << i + 1 << ": " << lines[i].text;
-        EXPECT_LE(lines[i].overBy, 1) << "never more than a pixel off: " << lines[i].text;
+        EXPECT_LE(found.right - want.right, 1) << "never more than a pixel off: " << lines[i].text;
         EXPECT_EQ(found.right, want.right + lines[i].overBy) << "line " << i + 1 << ": " << lines[i].text;
     }
 }
@@ -124,7 +109,7 @@ TEST_P(QuestionPictureTest, LettersStandOnTheBaselineOfTheirLine) {
         EXPECT_EQ(baseline, line.baseline) << line.text;
         if (line.lowerTop >= 0) {
             EXPECT_EQ(lowerTop, line.lowerTop) << line.text;
-            EXPECT_EQ(line.baseline - line.lowerTop + 1, 7) << "lower-case letters are 7 px high: " << line.text;
+            EXPECT_EQ(baseline - lowerTop + 1, 7) << "lower-case letters are 7 px high: " << line.text;
         }
     }
 }

@@ -3,7 +3,7 @@
 # centred, and closing the shown window through its title bar, while the
 # window before it is still loaded and hidden, ends the program.
 #
-# usage: close_test.sh QUIZ OUT_DIR DISPLAY_NUMBER [SCREEN_SIZE]
+# usage: close_test.sh QUIZ WINDOW_LAYOUT OUT_DIR DISPLAY_NUMBER [SCREEN_SIZE]
 #
 # Checked: Form1 and Form2 show at their client sizes with their frames
 # centred on the screen (within CENTRE_TOLERANCE pixels); on a screen
@@ -13,23 +13,19 @@
 # with status 0, and nothing of it is left.
 
 QUIZ=$1
-OUT_DIR=$2
-WANTED_DISPLAY=$3
+WINDOW_LAYOUT=$2
+OUT_DIR=$3
+WANTED_DISPLAY=$4
 source "$(dirname "$0")/e2e_lib.sh"
 mkdir -p "$OUT_DIR"
-if [ $# -ge 4 ]; then
-    SCREEN_W=${4%x*}
-    SCREEN_H=${4#*x}
+if [ $# -ge 5 ]; then
+    SCREEN_W=${5%x*}
+    SCREEN_H=${5#*x}
 fi
+read_layout "$WINDOW_LAYOUT"
 
 # How far the frame's middle may lie from the screen's middle, in pixels.
 CENTRE_TOLERANCE=3
-
-# Form1, in twips: its client area, its right option and "Далее".
-FORM1_CLIENT=5940x1965
-FORM1_OPTION1=30,360,255,255
-FORM1_COMMAND1=2160,1440,1215,495
-FORM2_CLIENT=7050x1815
 
 PROBLEMS=()
 
@@ -53,11 +49,11 @@ placed_along() {
     ((off >= -2 * CENTRE_TOLERANCE && off <= 2 * CENTRE_TOLERANCE))
 }
 
-# Checks the client size and that the framed window is centred on the
-# screen, or at its edge where it does not fit; a window elsewhere is noted,
-# and the test goes on.
+# Checks the client size (WIDTHxHEIGHT) and that the framed window is
+# centred on the screen, or at its edge where it does not fit; a window
+# elsewhere is noted, and the test goes on.
 expect_framed_and_centred() {
-    local title=$1 width=$2 height=$3
+    local title=$1 width=${2%x*} height=${2#*x}
     poll 10 read_frame "$WIN_ID" || fail "the window manager gives window \"$title\" no frame"
     read_geometry "$WIN_ID"
     [ "$WIN_MAP" = IsViewable ] || fail "window \"$title\" is not mapped ($WIN_MAP)"
@@ -79,24 +75,26 @@ start_openbox
 start_quiz
 
 step "Form1 under the window manager"
-find_window 1
+title1=$(layout_of Form1 caption)
+find_window "$title1"
 form1=$WIN_ID
-expect_framed_and_centred 1 "$(px "${FORM1_CLIENT%x*}")" "$(px "${FORM1_CLIENT#*x}")"
+expect_framed_and_centred "$title1" "$(layout_of Form1 client)"
 take_shot
 keep_shot form01
 
 step "The right pick on Form1"
-click_middle "$FORM1_OPTION1"
-click_middle "$FORM1_COMMAND1"
-find_window 2
-expect_unmapped "$form1" 1
-expect_framed_and_centred 2 "$(px "${FORM2_CLIENT%x*}")" "$(px "${FORM2_CLIENT#*x}")"
+click_middle "$(layout_of Form1 "$(layout_of Form1 right)")"
+click_middle "$(layout_of Form1 Command1)"
+title2=$(layout_of Form2 caption)
+find_window "$title2"
+expect_unmapped "$form1" "$title1"
+expect_framed_and_centred "$title2" "$(layout_of Form2 client)"
 take_shot
 keep_shot form02
 
 step "Closing Form2 through its title bar"
 # What the close box does: the window manager asks the window to close.
-timeout 10 wmctrl -i -c "$WIN_ID" || fail "wmctrl could not close window \"2\""
+timeout 10 wmctrl -i -c "$WIN_ID" || fail "wmctrl could not close window \"$title2\""
 expect_quiz_ends_with 0
 
 if ((${#PROBLEMS[@]} > 0)); then

@@ -1,9 +1,9 @@
 # Shared by the end-to-end tests: an X server of their own, the quiz started
-# on it, and what a person at that screen does and sees. Sourced, not run.
+# on it, and what a person at that screen does and sees. Sourced, not run;
+# it sources the X session library the benchmarks use too.
 #
 # Every wait is bounded, and whatever a test starts is ended when the test
 # ends, however it ends.
-# shellcheck disable=SC2034  # WIN_ID, WIN_W, ... are set here for the tests
 
 set -u
 export LC_ALL=C.UTF-8
@@ -12,6 +12,8 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vapour-quiz-e2e.XXXXXX")
 mkdir -m 700 "$E2E_TMP/runtime" "$E2E_TMP/home"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 export HOME=$E2E_TMP/home
+X_SESSION_TMP=$E2E_TMP
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 # The screen's size; a test may set it before it starts the X server.
 SCREEN_W=1024
@@ -20,15 +22,6 @@ SCREEN_H=768
 E2E_PIDS=()    # started by the test, ended in reverse order
 QUIZ_PID=""
 QUIZ_TAG="vapour-quiz-e2e-$$-$RANDOM"
-
-# True while the process runs (it has not ended, or ended but is not reaped:
-# a zombie counts as ended).
-running() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
-}
 
 e2e_cleanup() {
     local i pid
@@ -55,52 +48,15 @@ fail() {
 
 step() { echo "== $*"; }
 
-# Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.
-poll() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # ---- the X server and the window manager ----
 
 # Starts Xvfb on display :$1, or on any free display if that one is taken,
 # and waits until it takes connections. Sets DISPLAY.
 start_xvfb() {
-    local wanted=$1 attempt number=""
-    local numberFile=$E2E_TMP/xvfb.display
-    for attempt in wanted free; do
-        local where=()
-        [ "$attempt" = wanted ] && where=(":$wanted")
-        : >"$numberFile"
-        # Xvfb writes its display number to fd 3 once it is ready.
-        Xvfb "${where[@]}" -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
-            3>"$numberFile" >"$E2E_TMP/xvfb.log" 2>&1 &
-        local pid=$!
-        local tries=100
-        while ((tries-- > 0)); do
-            number=$(head -n 1 "$numberFile")
-            [ -n "$number" ] && break
-            running "$pid" || break
-            sleep 0.1
-        done
-        if [ -n "$number" ]; then
-            E2E_PIDS+=("$pid")
-            export DISPLAY=":$number"
-            poll 10 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY takes no connection"
-            echo "X server on $DISPLAY"
-            return 0
-        fi
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    cat "$E2E_TMP/xvfb.log" >&2
-    fail "no X server could be started"
+    start_xvfb_on "$1" "${SCREEN_W}x${SCREEN_H}x24"
+    E2E_PIDS+=("$XVFB_PID")
+    export DISPLAY=$XVFB_DISPLAY
+    echo "X server on $DISPLAY"
 }
 
 # Starts openbox with a configuration of its own and waits until it manages
@@ -157,48 +113,8 @@ expect_quiz_ends_with() {
 
 # ---- windows ----
 
-# Waits for the one visible window with exactly this title; sets WIN_ID.
-find_window() {
-    local title=$1 ids
-    ids=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null)
-    [ -n "$ids" ] || fail "no window \"$title\" is shown"
-    [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window \"$title\" is shown: $ids"
-    WIN_ID=$ids
-}
-
-# Reads the window's client area: WIN_X WIN_Y (screen position of its
-# top-left pixel), WIN_W WIN_H, and WIN_MAP (its map state).
-read_geometry() {
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || { WIN_MAP=gone; return 1; }
-    WIN_X=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$info")
-    WIN_Y=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$info")
-    WIN_W=$(awk -F: '/^ *Width:/ {print $2+0}' <<<"$info")
-    WIN_H=$(awk -F: '/^ *Height:/ {print $2+0}' <<<"$info")
-    WIN_MAP=$(awk -F: '/Map State/ {gsub(/ /, "", $2); print $2}' <<<"$info")
-}
-
-window_is_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
-
 expect_unmapped() {
     poll 10 window_is_unmapped "$1" || fail "window $1 (\"$2\") is still shown"
-}
-
-# ---- the mouse ----
-
-pointer_at() {
-    [ "$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')" = "x:$1 y:$2" ]
-}
-
-# Moves the pointer to the screen pixel and clicks the left button there.
-# (xdotool's --sync waits for a movement, so it is not asked for when the
-# pointer is there already.)
-click_at() {
-    if ! pointer_at "$1" "$2"; then
-        timeout 10 xdotool mousemove --sync "$1" "$2" || fail "could not move the pointer to $1,$2"
-    fi
-    pointer_at "$1" "$2" || fail "the pointer is not at $1,$2"
-    timeout 10 xdotool click 1 || fail "could not click at $1,$2"
 }
 
 # ---- the screen ----
@@ -230,36 +146,3 @@ expect_screen() {
 }
 
 keep_shot() { cp "$SHOT" "$OUT_DIR/$1.png"; }
-
-# ---- twips ----
-
-# Pixels of a length in twips, 15 twips to a pixel, rounded to the nearest.
-px() { echo $((($1 + 7) / 15)); }
-
-# A rectangle "left,top,width,height" in twips turned into pixels.
-rect_px() {
-    local l t w h
-    IFS=, read -r l t w h <<<"$1"
-    echo "$(px "$l"),$(px "$t"),$(px "$w"),$(px "$h")"
-}
-
-# A rectangle in pixels of the client area moved to the screen.
-on_screen() {
-    local l t w h
-    IFS=, read -r l t w h <<<"$1"
-    echo "$((WIN_X + l)),$((WIN_Y + t)),$w,$h"
-}
-
-# The screen pixel at the middle of a rectangle in twips of the client area.
-middle_of() {
-    local l t w h
-    IFS=, read -r l t w h <<<"$(rect_px "$1")"
-    echo "$((WIN_X + l + w / 2)) $((WIN_Y + t + h / 2))"
-}
-
-# Clicks the middle of a rectangle in twips of the client area.
-click_middle() {
-    local x y
-    read -r x y <<<"$(middle_of "$1")"
-    click_at "$x" "$y"
-}

@@ -6,9 +6,9 @@
 //       the box BOX, must show pixel for pixel wherever it is visible: inside
 //       the box, inside the window's client area CLIP, and outside every HOLE
 //       (a control that lies in front of the picture).
-//   screen_check label SHOT BOX POINTS WEIGHT TEXT [HOLE...]
+//   screen_check label SHOT BOX PIXELS WEIGHT TEXT [HOLE...]
 //       The rectangle BOX must show a label of that size with TEXT centred at
-//       its top in "Times New Roman" of POINTS points and weight WEIGHT,
+//       its top in "Times New Roman" of PIXELS pixels and weight WEIGHT,
 //       black on the window's background, exactly as such a label draws,
 //       outside every HOLE (a control that lies in front of the label).
 //
@@ -22,7 +22,6 @@
 #include <QPalette>
 #include <QRect>
 #include <QStringList>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -124,22 +123,22 @@ int checkLabel(int argc, char** argv) {
     if (argc < 7) return BadUse;
     const auto screen = loadImage(argv[2]);
     const auto box = parseRect(argv[3]);
-    bool pointsOk = false;
+    bool pixelsOk = false;
     bool weightOk = false;
-    const double points = QString::fromUtf8(argv[4]).toDouble(&pointsOk);
+    const int pixels = QString::fromUtf8(argv[4]).toInt(&pixelsOk);
     const int weight = QString::fromUtf8(argv[5]).toInt(&weightOk);
     std::vector<QRect> holes;
-    if (!screen || !box || !pointsOk || !weightOk || !parseHoles(argc, argv, 7, holes)) return BadUse;
+    if (!screen || !box || !pixelsOk || pixels <= 0 || !weightOk || !parseHoles(argc, argv, 7, holes)) return BadUse;
     const QString text = QString::fromUtf8(argv[6]);
 
-    // The label as the window tables describe it, drawn on its own.
+    // A label with a centred caption at its top, drawn on its own.
     QLabel label;
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
     label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(pixels);
     font.setWeight(static_cast<QFont::Weight>(weight));
     label.setFont(font);
     QPalette palette = label.palette();

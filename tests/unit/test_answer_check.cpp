@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,23 +121,29 @@ TEST(AnswerCheck, NothingSelectedChangesNothing) {
     }
 }
 
-TEST(AnswerCheck, ChecksAfterTheRightOneStillRunInOrder) {
-    // Two buttons selected at once, as two groups on one window allow: each
-    // met check takes effect, Option1 first.
-    RecordingWindow window;
-    WrongTries tries;
-    window.selected = {false, true, true};  // row 5: Option2 right, Option3 "???"
-    AnswerCheck(QuestionTable[4], window, tries);
-    const std::vector<std::string> order = {"mark  0", "show Form6", "hide", "mark ???"};
-    EXPECT_EQ(window.calls, order);
-    EXPECT_EQ(tries.value(), 1);
-
-    RecordingWindow eighth;
-    WrongTries eighthTries;
-    eighth.selected = {true, false, true};  // row 8: Option1 "???", Option3 right
-    AnswerCheck(QuestionTable[7], eighth, eighthTries);
-    const std::vector<std::string> eighthOrder = {"mark ???", "mark  1", "show Form9", "hide"};
-    EXPECT_EQ(eighth.calls, eighthOrder);
+// The check reads Option1 to Option3 in turn and lets each selected one take
+// effect, those after the right one too.
+TEST(AnswerCheck, EverySelectedOptionTakesEffectInOrderEvenAfterTheRightOne) {
+    struct Case {
+        int row;  // index into QuestionTable
+        std::array<bool, 3> selected;
+        std::vector<std::string> calls;
+        int wrongTries;
+    };
+    const Case cases[] = {
+        // Row 5: Option2 right, Option3 "???".
+        {4, {false, true, true}, {"mark  0", "show Form6", "hide", "mark ???"}, 1},
+        // Row 8: Option1 "???", Option3 right.
+        {7, {true, false, true}, {"mark ???", "mark  1", "show Form9", "hide"}, 1},
+    };
+    for (const Case& c : cases) {
+        RecordingWindow window;
+        WrongTries tries;
+        window.selected = c.selected;
+        AnswerCheck(QuestionTable[c.row], window, tries);
+        EXPECT_EQ(window.calls, c.calls) << "row " << c.row + 1;
+        EXPECT_EQ(tries.value(), c.wrongTries) << "row " << c.row + 1;
+    }
 }
 
 TEST(AnswerCheck, CountHoldsAtItsLargestValue) {

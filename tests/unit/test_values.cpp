@@ -90,7 +90,7 @@ TEST(IntegerDivide, RoundsOperandsAndTruncatesTowardZero) {
         const Variant q = forms::IntegerDivide(c.dividend, c.divisor);
         ASSERT_TRUE(std::holds_alternative<std::int32_t>(q));
         EXPECT_EQ(std::get<std::int32_t>(q), c.quotient)
-            << forms::ToDouble(c.dividend) << " \\ " << forms::ToDouble(c.divisor);
+            << "IntegerDivide(" << forms::ToDouble(c.dividend) << ", " << forms::ToDouble(c.divisor) << ")";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "quiz_fixture.h"
+#include "tests/support/window_rect.h"
 #include "ui/forms/fatal.h"
 #include "ui/forms/twips.h"
 
@@ -129,8 +130,8 @@ TEST_F(FormsLayer, ControlsStackFrontMostFirstAndSitAtTheirPixels) {
     Form& f = show(groups);
     QWidget* window = f.window();
     EXPECT_EQ(window->size(), QSize(300, 200));
-    EXPECT_EQ(user::windowRect(&f.control<forms::PictureBox>("Back")), QRect(100, 0, 150, 120));
-    EXPECT_EQ(user::windowRect(&f.control<OptionButton>("Boxed")), QRect(110, 10, 17, 17));
+    EXPECT_EQ(support::WindowRect(&f.control<forms::PictureBox>("Back")), QRect(100, 0, 150, 120));
+    EXPECT_EQ(support::WindowRect(&f.control<OptionButton>("Boxed")), QRect(110, 10, 17, 17));
     // Where the two boxes overlap the front one takes the click and the
     // pixel; where only the back one lies, it does.
     EXPECT_EQ(window->childAt(200, 50), &f.control<forms::PictureBox>("Front"));

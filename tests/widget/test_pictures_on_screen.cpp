@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "quiz_fixture.h"
+#include "tests/support/window_rect.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(PicturesOnScreen, EachWindowShowsItsPicturesUnscaledClippedAndStacked) {
         if (!shots.isEmpty()) shot.save(QDir(shots).filePath(QStringLiteral("form%1.png").arg(k, 2, 10, QChar('0'))));
 
         auto& box1 = f.control<forms::PictureBox>("Picture1");
-        const Shown first{shot, user::windowRect(&box1), QImage(QString::fromStdString(formFile(k, 1)))};
+        const Shown first{shot, support::WindowRect(&box1), QImage(QString::fromStdString(formFile(k, 1)))};
         ASSERT_FALSE(first.picture.isNull());
         const QRgb background1 = box1.palette().color(QPalette::Window).rgb();
         ASSERT_NE(background1 & 0xFFFFFF, 0xDDDDDDu) << "the box's background must differ from the page";
@@ -78,14 +79,14 @@ TEST_F(PicturesOnScreen, EachWindowShowsItsPicturesUnscaledClippedAndStacked) {
         QRegion front;
         std::vector<QRect> options;
         for (int n = 1; n <= 3; ++n) {
-            options.push_back(user::windowRect(&option(f, n)) & shot.rect());
+            options.push_back(support::WindowRect(&option(f, n)) & shot.rect());
             front += options.back();
         }
         const bool hasGraph = k >= 8;
         Shown second;
         if (hasGraph) {
             auto& box2 = f.control<forms::PictureBox>("Picture2");
-            second = {shot, user::windowRect(&box2), QImage(QString::fromStdString(formFile(k, 2)))};
+            second = {shot, support::WindowRect(&box2), QImage(QString::fromStdString(formFile(k, 2)))};
             ASSERT_FALSE(second.picture.isNull());
             front += second.box;
         }

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "quiz_fixture.h"
+#include "window_tables.h"
 
 namespace {
 
 using QuestionWindow = QuizRun;
 
-// Window pixels of Form1's controls (15 twips to a pixel).
-const QPoint Form1Option1{10, 32};
-const QPoint Form1Option2{10, 50};
-const QPoint Form1Option3{10, 68};
-const QPoint Form1Next{184, 112};
+// Where a person clicks Form1's controls.
+const QPoint Form1Option1 = window_tables::Middle(1, "Option1");
+const QPoint Form1Option2 = window_tables::Middle(1, "Option2");
+const QPoint Form1Option3 = window_tables::Middle(1, "Option3");
+const QPoint Form1Next = window_tables::Middle(1, "Command1");
 
 TEST_F(QuestionWindow, WrongPicksMarkAndCountThenTheRightPickAdvances) {
     forms::Form& first = form(1);

@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <QTest>
 #include <QWindow>
-#include <cmath>
 
 #include "quiz_fixture.h"
 #include "ui/result_form.h"
+#include "window_tables.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ TEST_F(QuizWindows, EachRightPickOpensTheNextWindowOnceAndHidesItsOwn) {
     for (int k = 2; k <= 11; ++k) EXPECT_EQ(runtime.existing(formName(k)), nullptr) << k;
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"Form1"});
 
+    // k % 3 wrong tries on window k: 10 in all.
     FirstShow result("Form11");
-    int total = 0;
     for (int k = 1; k <= 10; ++k) {
         answer(k, k % 3);
-        total += k % 3;
+        EXPECT_EQ(question(k).wrongTries().value(), k % 3) << k;
         EXPECT_FALSE(form(k).isVisible()) << k;
         EXPECT_TRUE(form(k).loaded()) << k;
         EXPECT_EQ(shownWindows(), std::vector<std::string>{formName(k + 1)}) << k;
@@ -56,7 +56,6 @@ TEST_F(QuizWindows, EachRightPickOpensTheNextWindowOnceAndHidesItsOwn) {
     }
     // Form11 loaded inside the Show of Form10: the mark was there when it showed.
     ASSERT_TRUE(result.seen);
-    ASSERT_EQ(total, 10);
     EXPECT_EQ(result.label2, " 2");
     EXPECT_EQ(mark(form(11)), " 2");
     EXPECT_EQ(form(11).window()->windowTitle(), "Результат");
@@ -96,71 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Totals, MarkForTotal,
 
 // ---- layouts ----
 
-struct ControlRow {
-    const char* name;
-    int left, top, width, height;  // twips, in the window's client area
-};
-
-struct WindowRow {
-    int number;
-    const char* caption;
-    int width, height;                 // client area, twips
-    std::vector<ControlRow> controls;  // front-most first
-};
-
-const std::vector<WindowRow>& windowTables() {
-    // clang-format off
-    static const std::vector<WindowRow> rows = {
-        {1, "1", 5940, 1965,
-         {{"Option3", 30, 900, 255, 255}, {"Option2", 30, 630, 255, 255}, {"Option1", 30, 360, 255, 255},
-          {"Picture1", 0, 0, 6015, 1335}, {"Command1", 2160, 1440, 1215, 495}, {"Label2", 1200, 1440, 735, 495}}},
-        {2, "2", 7050, 1815,
-         {{"Option3", 440, 900, 255, 255}, {"Option2", 440, 660, 255, 255}, {"Option1", 440, 360, 255, 375},
-          {"Picture1", 480, 0, 8175, 1215}, {"Command1", 3360, 1320, 1215, 495}, {"Label2", 2520, 1320, 735, 495}}},
-        {3, "3", 6210, 2100,
-         {{"Option3", 200, 1100, 255, 255}, {"Option2", 200, 800, 255, 255}, {"Option1", 200, 480, 255, 255},
-          {"Picture1", 240, 120, 5775, 1335}, {"Command1", 3120, 1560, 1215, 495}, {"Label2", 2160, 1560, 735, 495}}},
-        {4, "4", 7335, 1995,
-         {{"Option3", 330, 1110, 255, 255}, {"Option2", 330, 820, 255, 255}, {"Option1", 330, 540, 255, 255},
-          {"Picture1", 360, 120, 9255, 1335}, {"Command1", 3360, 1440, 1215, 495}, {"Label2", 2400, 1440, 735, 495}}},
-        {5, "5", 7140, 2205,
-         {{"Option3", 240, 1270, 255, 255}, {"Option2", 240, 1000, 255, 255}, {"Option1", 240, 720, 255, 255},
-          {"Picture1", 240, 120, 9255, 1575}, {"Command1", 3240, 1680, 1215, 495}, {"Label2", 2280, 1680, 735, 495}}},
-        {6, "6", 6630, 2430,
-         {{"Option3", 300, 1300, 255, 255}, {"Option2", 300, 1020, 255, 255}, {"Option1", 300, 740, 255, 255},
-          {"Picture1", 240, 120, 9495, 1695}, {"Command1", 3000, 1920, 1215, 495}, {"Label2", 2160, 1920, 735, 495}}},
-        {7, "7", 8055, 2415,
-         {{"Option3", 240, 1340, 255, 255}, {"Option2", 240, 1060, 255, 255}, {"Option1", 240, 800, 255, 255},
-          {"Picture1", 240, 120, 9015, 1695}, {"Command1", 3600, 1920, 1215, 495}, {"Label2", 2640, 1800, 735, 495}}},
-        {8, "8", 7995, 3765,
-         {{"Picture2", 4200, 1080, 2895, 2775}, {"Option3", 120, 1320, 255, 255}, {"Option2", 120, 1050, 255, 255},
-          {"Option1", 120, 780, 255, 255}, {"Picture1", 120, 120, 8655, 1575}, {"Command1", 1665, 1920, 1215, 495},
-          {"Label2", 720, 1920, 735, 495}}},
-        {9, "9", 8040, 3300,
-         {{"Picture2", 3960, 600, 2895, 2655}, {"Option3", 120, 1000, 255, 255}, {"Option2", 120, 740, 255, 255},
-          {"Option1", 120, 480, 255, 255}, {"Picture1", 120, 120, 7935, 1335}, {"Command1", 1800, 1560, 1215, 495},
-          {"Label2", 720, 1560, 735, 495}}},
-        {10, "10", 8220, 3495,
-         {{"Picture2", 4320, 840, 2895, 2655}, {"Option3", 120, 1300, 255, 255}, {"Option2", 120, 1000, 255, 255},
-          {"Option1", 120, 720, 255, 255}, {"Picture1", 120, 120, 8535, 1455}, {"Command1", 1920, 1800, 1215, 495},
-          {"Label2", 840, 1680, 735, 495}}},
-        {11, "Результат", 7875, 3570,
-         {{"Command1", 3360, 2198, 1215, 495}, {"Label2", 3600, 1478, 735, 495}, {"Label1", 3030, 878, 1815, 375}}},
-    };
-    // clang-format on
-    return rows;
-}
-
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
 TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
-    for (const WindowRow& row : windowTables()) {
+    using window_tables::ControlRow, window_tables::Px, window_tables::PixelRect;
+    for (const window_tables::WindowRow& row : window_tables::WindowTables()) {
         forms::Form& f = form(row.number);
         runtime.dispatch([&f] { f.Show(); });
         QWidget* window = f.window();
         SCOPED_TRACE(row.caption);
         EXPECT_EQ(window->windowTitle().toStdString(), row.caption);
-        EXPECT_EQ(window->size(), QSize(px(row.width), px(row.height)));
+        EXPECT_EQ(window->size(), QSize(Px(row.width), Px(row.height)));
 
         std::vector<std::string> frontToBack;
         const QObjectList& children = window->children();
@@ -171,7 +114,7 @@ TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
         for (const ControlRow& c : row.controls) {
             QWidget* control = &f.control<QWidget>(c.name);
             EXPECT_EQ(control->parentWidget(), window) << c.name;
-            EXPECT_EQ(control->geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height))) << c.name;
+            EXPECT_EQ(control->geometry(), PixelRect(c)) << c.name;
             expected.emplace_back(c.name);
         }
         if (row.number <= 10) {
@@ -212,11 +155,14 @@ TEST_F(QuizWindows, EveryWindowShowsTheProgramsIcon) {
 TEST_F(QuizWindows, InTheOverlapOfForm2sFirstTwoButtonsTheSecondTakesTheClick) {
     answer(1, 0);
     forms::Form& second = form(2);
-    // 440 to 695 twips across, 660 to 735 down: pixels 29 to 46, 44 to 48.
-    user::clickAt(second.window(), QPoint(37, 46));
+    // Option1 reaches down into Option2's top rows.
+    const QRect first = window_tables::PixelRect(window_tables::Control(2, "Option1"));
+    const QRect strip = first & window_tables::PixelRect(window_tables::Control(2, "Option2"));
+    ASSERT_FALSE(strip.isEmpty());
+    user::clickAt(second.window(), strip.center());
     EXPECT_EQ(option(second, 2).Value(), -1);
     EXPECT_EQ(option(second, 1).Value(), 0);
-    user::clickAt(second.window(), QPoint(37, 30));  // above the strip: Option1 alone
+    user::clickAt(second.window(), QPoint(strip.center().x(), (first.top() + strip.top()) / 2));  // Option1 alone
     EXPECT_EQ(option(second, 1).Value(), -1);
     EXPECT_EQ(option(second, 2).Value(), 0);
 }
@@ -231,24 +177,26 @@ TEST_F(QuizWindows, AClickOnThePictureAwayFromTheButtonsChangesNothing) {
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"Form1"});
 }
 
-TEST_F(QuizWindows, OnForms5And8And10TheThirdOptionSharesTheWindowsGroup) {
-    for (int k = 1; k <= 4; ++k) answer(k, 0);
-    for (int k : {5, 8, 10}) {
+TEST_F(QuizWindows, TheThreeOptionButtonsOfEveryWindowFormOneGroup) {
+    for (int k = 1; k <= 10; ++k) {
         forms::Form& f = form(k);
         ASSERT_TRUE(f.isVisible()) << k;
         user::clickOn(&option(f, 3));
         user::clickOn(&option(f, 1));
         EXPECT_EQ(option(f, 3).Value(), 0) << k;
         EXPECT_EQ(option(f, 1).Value(), -1) << k;
+        user::clickOn(&option(f, 2));
+        EXPECT_EQ(option(f, 1).Value(), 0) << k;
+        EXPECT_EQ(option(f, 2).Value(), -1) << k;
         user::clickOn(&option(f, 3));
         EXPECT_EQ(option(f, 1).Value(), 0) << k;
         EXPECT_EQ(option(f, 2).Value(), 0) << k;
         EXPECT_EQ(option(f, 3).Value(), -1) << k;
-        for (int next = k; next < (k == 5 ? 8 : k == 8 ? 10 : 11); ++next) answer(next, 0);
+        answer(k, 0);
     }
 }
 
-TEST_F(QuizWindows, WrongPicksOfTheThirdOptionOnForm5KeepQuestion5sCount) {
+TEST_F(QuizWindows, EveryWrongPressCountsAndTheMarkStaysToTheEnd) {
     for (int k = 1; k <= 4; ++k) answer(k, 0);
     pick(5, 3);
     pick(5, 3);
@@ -261,7 +209,7 @@ TEST_F(QuizWindows, WrongPicksOfTheThirdOptionOnForm5KeepQuestion5sCount) {
     EXPECT_EQ(mark(form(11)), " 4");  // total 2
 }
 
-TEST_F(QuizWindows, Form8ChargesNoWrongTryOnThePressThatPicksTheRightAnswer) {
+TEST_F(QuizWindows, SelectingAWrongOptionWithoutPressingCountsNoWrongTry) {
     for (int k = 1; k <= 7; ++k) answer(k, 0);
     user::clickOn(&option(form(8), 1));
     pick(8, 3);
@@ -302,20 +250,20 @@ TEST_F(QuizWindows, Form4sMarkTakesThePalettesWindowTextColour) {
     }
 }
 
-TEST_F(QuizWindows, ClosingAnyWindowThroughItsTitleBarEndsTheProgram) {
-    for (int k = 1; k <= 3; ++k) answer(k, 0);
-    form(4).window()->windowHandle()->close();
+class ClosingAWindow : public QuizRun, public ::testing::WithParamInterface<int> {};
+
+// The window closed is the one shown after the right picks on the windows
+// before it; the first has none.
+TEST_P(ClosingAWindow, ThroughItsTitleBarEndsTheProgram) {
+    const int shown = GetParam();
+    for (int k = 1; k < shown; ++k) answer(k, 0);
+    form(shown).window()->windowHandle()->close();
     user::settle();
     EXPECT_TRUE(runtime.ended());
     EXPECT_TRUE(shownWindows().empty());
 }
 
-TEST_F(QuizWindows, ClosingTheFirstWindowBeforeAnyPickEndsTheProgram) {
-    form(1).window()->windowHandle()->close();
-    user::settle();
-    EXPECT_TRUE(runtime.ended());
-    EXPECT_TRUE(shownWindows().empty());
-}
+INSTANTIATE_TEST_SUITE_P(Shown, ClosingAWindow, ::testing::Values(1, 4));
 
 }  // namespace
 

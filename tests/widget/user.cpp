@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/support/window_rect.h"
+
 namespace user {
 
 void clickAt(QWidget* window, QPoint pixel) {
@@ -13,7 +15,7 @@ void clickAt(QWidget* window, QPoint pixel) {
     settle();
 }
 
-void clickOn(QWidget* control) { clickAt(control->window(), windowRect(control).center()); }
+void clickOn(QWidget* control) { clickAt(control->window(), support::WindowRect(control).center()); }
 
 void press(QWidget* window, Qt::Key key) {
     QWindow* handle = window->window()->windowHandle();
@@ -35,9 +37,5 @@ void hold(QWidget* window, Qt::Key key, int repeats) {
 }
 
 void settle() { QCoreApplication::processEvents(); }
-
-QRect windowRect(const QWidget* control) {
-    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-}
 
 }  // namespace user

@@ -4,7 +4,6 @@
 // control under the pointer and the widget that has the focus.
 
 #include <QPoint>
-#include <QRect>
 #include <QWidget>
 
 namespace user {
@@ -21,8 +20,5 @@ void press(QWidget* window, Qt::Key key);
 void hold(QWidget* window, Qt::Key key, int repeats);
 // Lets queued events run.
 void settle();
-
-// The rectangle a control covers in its window's client coordinates.
-QRect windowRect(const QWidget* control);
 
 }  // namespace user
