@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/forms/form.h"
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 namespace ui {
 

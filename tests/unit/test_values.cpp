@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/forms/errors.h"
-#include "ui/forms/values.h"
+#include "values/errors.h"
+#include "values/values.h"
 
 namespace {
 

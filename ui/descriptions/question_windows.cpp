@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace ui {
 

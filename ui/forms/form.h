@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "ui/forms/description.h"
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 

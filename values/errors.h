@@ -1,7 +1,7 @@
 #pragma once
 // The run time's errors. An operation of the forms layer that fails throws
 // RuntimeError; the event dispatch catches it and ends the program with the
-// error's message (see fatal.h). The program itself handles no error.
+// error's message (see ui/forms/fatal.h). The program itself handles no error.
 
 #include <stdexcept>
 #include <string>

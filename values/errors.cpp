@@ -1,4 +1,4 @@
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 

@@ -1,10 +1,10 @@
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 
