@@ -19,7 +19,6 @@ public:
 
 protected:
     void Load() override;
-    void Command1_Click() override;
 
 private:
     forms::Variant Total;

@@ -182,6 +182,7 @@ TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
 }
 
 TEST_F(QuizWindows, ButtonsAndMarksUseTheSerifFaceAtTheirSizes) {
+    for (int k = 1; k <= 10; ++k) answer(k, 0);
     for (int k : {1, 11}) {
         forms::Form& f = form(k);
         const QFontInfo button(f.control<forms::CommandButton>("Command1").font());
