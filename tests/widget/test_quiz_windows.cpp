@@ -4,8 +4,10 @@
 #include <QFontInfo>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 
 #include "quiz_fixture.h"
 #include "ui/result_form.h"
@@ -316,6 +318,30 @@ TEST_F(QuizWindows, ClosingTheFirstWindowBeforeAnyPickEndsTheProgram) {
     user::settle();
     EXPECT_TRUE(runtime.ended());
     EXPECT_TRUE(shownWindows().empty());
+}
+
+// The program as main starts it: once the event loop runs, Form1 alone has
+// been created, loaded and shown. The child says what it found, and ends
+// through End only when that is all.
+TEST(StartDeathTest, StartsTheQuizWithForm1AloneLoadedAndShown) {
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] {
+                forms::Runtime& runtime = forms::Runtime::current();
+                std::string found;
+                for (const forms::WindowClass& w : runtime.header().windows) {
+                    if (forms::Form* f = runtime.existing(w.name)) {
+                        found += std::string(w.name) + (f->loaded() ? " loaded" : "") +
+                                 (f->isVisible() ? " shown" : "") + ";";
+                    }
+                }
+                std::fprintf(stderr, "at start: %s\n", found.c_str());
+                if (found != "Form1 loaded shown;") std::exit(3);
+                runtime.end();
+            });
+            forms::Start(app::Project());
+        },
+        ::testing::ExitedWithCode(0), "at start: Form1 loaded shown;\n");
 }
 
 }  // namespace
