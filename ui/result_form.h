@@ -15,7 +15,6 @@ public:
     explicit ResultForm(const forms::WindowDescription& description);
 
     const forms::Variant& total() const { return Total; }
-    const forms::Variant& grade() const { return Grade; }
 
 protected:
     void Load() override;
