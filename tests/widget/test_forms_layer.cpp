@@ -188,7 +188,7 @@ TEST(Lookup, AControlOfAWindowNotLoadedIsARuntimeErrorAndLoadsNothing) {
 TEST(Binding, ABindingTheWindowCannotHonourFailsItsBuild) {
     const std::pair<std::string_view, forms::ErrorCode> cases[] = {
         {"Command2", forms::ErrorCode::NoSuchControl},  // not in the description
-        {"Back", forms::ErrorCode::NoSuchEvent},        // a picture box has no Click here
+        {"Back", forms::ErrorCode::NoSuchEvent},        // a picture box takes no Click
     };
     for (auto [control, code] : cases) {
         Runtime runtime(fixtureProject(groups, [control] { return std::make_unique<Bound>(groups, control, [] {}); }));
