@@ -1,6 +1,6 @@
 #include "quiz/answer_check.h"
 
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 namespace quiz {
 

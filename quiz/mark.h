@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 namespace quiz {
 

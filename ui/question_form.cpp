@@ -8,11 +8,11 @@
 namespace ui {
 
 QuestionForm::QuestionForm(const forms::WindowDescription& description, const quiz::QuestionRow& row)
-    : forms::Form(description), row_(row) {}
+    : forms::Form(description), row_(row) {
+    on("Command1", forms::Event::Click, [this] { quiz::AnswerCheck(row_, *this, WrongTries); });
+}
 
 void QuestionForm::Load() { WrongTries.reset(); }
-
-void QuestionForm::Command1_Click() { quiz::AnswerCheck(row_, *this, WrongTries); }
 
 std::int16_t QuestionForm::optionValue(int option) {
     return control<forms::OptionButton>("Option" + std::to_string(option)).Value();

@@ -17,7 +17,6 @@ public:
 
 protected:
     void Load() override;
-    void Command1_Click() override;
 
 private:
     std::int16_t optionValue(int option) override;

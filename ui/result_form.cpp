@@ -11,6 +11,8 @@ namespace ui {
 
 namespace {
 
+// The mark label of a question window. Each question window is loaded by the
+// time the result window loads: the quiz showed them one after another.
 std::string markOf(int question) {
     return forms::Runtime::current()
         .instance("Form" + std::to_string(question))
@@ -20,7 +22,9 @@ std::string markOf(int question) {
 
 }  // namespace
 
-ResultForm::ResultForm(const forms::WindowDescription& description) : forms::Form(description) {}
+ResultForm::ResultForm(const forms::WindowDescription& description) : forms::Form(description) {
+    on("Command1", forms::Event::Click, [] { forms::Runtime::current().end(); });
+}
 
 void ResultForm::Load() {
     for (int question = 1; question < quiz::QuestionCount; ++question) {
@@ -35,7 +39,5 @@ void ResultForm::Load() {
     Grade = quiz::Grade(Total);
     control<forms::Label>("Label2").setCaption(forms::NumberToText(Grade));
 }
-
-void ResultForm::Command1_Click() { forms::Runtime::current().end(); }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/forms/form.h"
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 namespace ui {
 
@@ -15,11 +15,9 @@ public:
     explicit ResultForm(const forms::WindowDescription& description);
 
     const forms::Variant& total() const { return Total; }
-    const forms::Variant& grade() const { return Grade; }
 
 protected:
     void Load() override;
-    void Command1_Click() override;
 
 private:
     forms::Variant Total;

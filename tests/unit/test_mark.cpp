@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "quiz/mark.h"
-#include "ui/forms/values.h"
+#include "values/values.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
-#include "ui/forms/errors.h"
-#include "ui/forms/values.h"
+#include "values/errors.h"
+#include "values/values.h"
 
 namespace {
 
@@ -36,11 +37,23 @@ struct TextToNumberCase {
 };
 
 TEST(TextToNumber, ReadsTheNumberAtTheStart) {
+    // Fractions read exactly; an exponent, "inf" or a hexadecimal prefix is
+    // no part of a number here.
     const TextToNumberCase cases[] = {
-        {"?", 0},          {"???", 0},  {" 3", 3}, {"", 0},   {"-2", -2},   {" 12abc", 12}, {" 0", 0},
-        {" 32767", 32767}, {"   7", 7}, {"-", 0},  {"+4", 4}, {"2.5", 2.5}, {"x1", 0},
+        {"?", 0},         {"???", 0},        {" 3", 3},     {"", 0},     {"-2", -2}, {" 12abc", 12},
+        {" 0", 0},        {" 32767", 32767}, {"   7", 7},   {"-", 0},    {"+4", 4},  {"2.5", 2.5},
+        {"x1", 0},        {"0.3", 0.3},      {"-.5", -0.5}, {"7.", 7},   {".", 0},   {"+-1", 0},
+        {"\t1.25", 1.25}, {"1e3", 1},        {"inf", 0},    {"0x10", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(forms::TextToNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
+TEST(TextToNumber, MoreDigitsThanADoubleHoldsReadAsInfinityOrZero) {
+    const std::string nines(400, '9');
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(forms::TextToNumber(nines), infinity);
+    EXPECT_EQ(forms::TextToNumber(" -" + nines + ".5"), -infinity);
+    EXPECT_EQ(forms::TextToNumber("0." + std::string(400, '0') + "1"), 0.0);
 }
 
 struct ToInt16Case {

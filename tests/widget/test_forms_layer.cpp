@@ -82,11 +82,30 @@ const WindowDescription groups{
         },
 };
 
-forms::ProjectHeader fixtureProject(const WindowDescription& description) {
-    return {.title = "fixture",
-            .version = "1.00",
-            .icon = {},
-            .windows = {{description.name, [&description] { return std::make_unique<Form>(description); }}}};
+// A project of one window class; without `create` its window is a plain Form.
+forms::ProjectHeader fixtureProject(const WindowDescription& description,
+                                    std::function<std::unique_ptr<Form>()> create = {}) {
+    if (!create) create = [&description] { return std::make_unique<Form>(description); };
+    return {.title = "fixture", .version = "1.00", .icon = {}, .windows = {{description.name, std::move(create)}}};
+}
+
+// A window that binds one handler to the Click of the control of that name.
+class Bound : public Form {
+public:
+    Bound(const WindowDescription& description, std::string_view control, std::function<void()> handler)
+        : Form(description) {
+        on(control, forms::Event::Click, std::move(handler));
+    }
+};
+
+// The code of the run-time error the action raises, if it raises one.
+std::optional<forms::ErrorCode> errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const forms::RuntimeError& error) {
+        return error.code();
+    }
+    return std::nullopt;
 }
 
 class FormsLayer : public ::testing::Test {
@@ -156,6 +175,44 @@ TEST_F(FormsLayer, AHiddenWindowKeepsItsControlsAndCanBeShownAgain) {
     EXPECT_EQ(f.control<OptionButton>("Boxed").Value(), -1);
 }
 
+TEST(Lookup, AControlOfAWindowNotLoadedIsARuntimeErrorAndLoadsNothing) {
+    Runtime runtime(fixtureProject(groups));
+    Form& f = runtime.instance("Groups");
+    EXPECT_EQ(errorOf([&] { f.control<OptionButton>("WindowA"); }), forms::ErrorCode::WindowNotLoaded);
+    EXPECT_FALSE(f.loaded());
+    f.load();
+    EXPECT_EQ(errorOf([&] { f.control<OptionButton>("WindowA"); }), std::nullopt);
+    EXPECT_EQ(errorOf([&] { f.control<OptionButton>("Nothing"); }), forms::ErrorCode::NoSuchControl);
+    EXPECT_EQ(errorOf([&] { f.control<OptionButton>("Back"); }), forms::ErrorCode::NoSuchControl);  // not an option
+}
+
+TEST(Binding, ABindingTheWindowCannotHonourFailsItsBuild) {
+    const std::pair<std::string_view, forms::ErrorCode> cases[] = {
+        {"Command2", forms::ErrorCode::NoSuchControl},  // not in the description
+        {"Back", forms::ErrorCode::NoSuchEvent},        // a picture box takes no Click
+    };
+    for (auto [control, code] : cases) {
+        Runtime runtime(fixtureProject(groups, [control] { return std::make_unique<Bound>(groups, control, [] {}); }));
+        Form& f = runtime.instance("Groups");
+        EXPECT_EQ(errorOf([&] { f.load(); }), code) << control;
+        EXPECT_FALSE(f.loaded()) << control;
+    }
+}
+
+TEST(Binding, TheHandlerRunsOnEveryClickOfItsControlAndNoOther) {
+    int clicks = 0;
+    Runtime runtime(fixtureProject(
+        groups, [&clicks] { return std::make_unique<Bound>(groups, "Command1", [&clicks] { ++clicks; }); }));
+    Form& f = runtime.instance("Groups");
+    runtime.dispatch([&] { f.Show(); });
+    user::settle();
+    user::clickOn(&f.control<OptionButton>("WindowA"));
+    EXPECT_EQ(clicks, 0);
+    user::clickOn(&f.control<forms::CommandButton>("Command1"));
+    user::press(f.window(), Qt::Key_Return);  // the click gave Command1 the focus
+    EXPECT_EQ(clicks, 2);
+}
+
 // The error path ends the process, so it runs in a child process; the child
 // answers the message box as a person would and says what it showed.
 void answerTheMessageBox() {
@@ -188,6 +245,23 @@ TEST(RuntimeErrorDeathTest, UnreadablePictureEndsTheProgramWithItsMessage) {
         "Ошибка выполнения: не удаётся прочитать рисунок.*no-such-picture.*\n.*box shown");
 }
 
+TEST(RuntimeErrorDeathTest, AnErrorInABoundHandlerEndsTheProgramWithItsMessage) {
+    EXPECT_EXIT(
+        {
+            answerTheMessageBox();
+            Runtime runtime(fixtureProject(groups, [] {
+                return std::make_unique<Bound>(groups, "Command1",
+                                               [] { throw forms::RuntimeError(forms::ErrorCode::Overflow); });
+            }));
+            Form& f = runtime.instance("Groups");
+            runtime.dispatch([&] { f.Show(); });
+            user::settle();
+            user::clickOn(&f.control<forms::CommandButton>("Command1"));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(forms::RuntimeErrorStatus), "Ошибка выполнения: переполнение\n.*box shown");
+}
+
 TEST(RuntimeErrorDeathTest, CorruptPictureIsUnreadableToo) {
     QTemporaryDir dir;
     const QString path = dir.filePath("corrupt.bmp");
@@ -214,14 +288,13 @@ TEST(RuntimeErrorDeathTest, CorruptPictureIsUnreadableToo) {
 // A window whose "Далее" ends the program.
 class Ending : public Form {
 public:
-    using Form::Form;
-    int clicks = 0;
-
-protected:
-    void Command1_Click() override {
-        ++clicks;
-        Runtime::current().end();
+    explicit Ending(const WindowDescription& description) : Form(description) {
+        on("Command1", forms::Event::Click, [this] {
+            ++clicks;
+            Runtime::current().end();
+        });
     }
+    int clicks = 0;
 };
 
 TEST(EndDeathTest, StartRunsTheLoopAndEndExitsWithStatusZero) {
@@ -233,10 +306,7 @@ TEST(EndDeathTest, StartRunsTheLoopAndEndExitsWithStatusZero) {
                 Form& f = Runtime::current().instance("One");
                 if (f.isVisible()) user::clickOn(&f.control<forms::CommandButton>("Command1"));
             });
-            forms::Start({.title = "fixture",
-                          .version = "1.00",
-                          .icon = {},
-                          .windows = {{"One", [] { return std::make_unique<Ending>(one); }}}});
+            forms::Start(fixtureProject(one, [] { return std::make_unique<Ending>(one); }));
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -244,10 +314,7 @@ TEST(EndDeathTest, StartRunsTheLoopAndEndExitsWithStatusZero) {
 TEST(End, ClosesEveryWindowAndRunsNoFurtherHandler) {
     static const WindowDescription one{
         .name = "One", .caption = "one", .clientWidth = 3000, .clientHeight = 1500, .controls = {button(150, 150, 0)}};
-    Runtime runtime({.title = "fixture",
-                     .version = "1.00",
-                     .icon = {},
-                     .windows = {{"One", [] { return std::make_unique<Ending>(one); }}}});
+    Runtime runtime(fixtureProject(one, [] { return std::make_unique<Ending>(one); }));
     auto& f = runtime.instance<Ending>("One");
     runtime.dispatch([&] { f.Show(); });
     user::settle();

@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 #include "quiz_fixture.h"
 #include "ui/result_form.h"
@@ -125,6 +127,7 @@ TEST_F(QuizWindows, EveryWindowAndControlSitsWhereItsTableSays) {
 }
 
 TEST_F(QuizWindows, ButtonsAndMarksUseTheSerifFaceAtTheirSizes) {
+    for (int k = 1; k <= 10; ++k) answer(k, 0);
     for (int k : {1, 11}) {
         forms::Form& f = form(k);
         const QFontInfo button(f.control<forms::CommandButton>("Command1").font());
@@ -264,6 +267,30 @@ TEST_P(ClosingAWindow, ThroughItsTitleBarEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, ClosingAWindow, ::testing::Values(1, 4));
+
+// The program as main starts it: once the event loop runs, Form1 alone has
+// been created, loaded and shown. The child says what it found, and ends
+// through End only when that is all.
+TEST(StartDeathTest, StartsTheQuizWithForm1AloneLoadedAndShown) {
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] {
+                forms::Runtime& runtime = forms::Runtime::current();
+                std::string found;
+                for (const forms::WindowClass& w : runtime.header().windows) {
+                    if (forms::Form* f = runtime.existing(w.name)) {
+                        found += std::string(w.name) + (f->loaded() ? " loaded" : "") +
+                                 (f->isVisible() ? " shown" : "") + ";";
+                    }
+                }
+                std::fprintf(stderr, "at start: %s\n", found.c_str());
+                if (found != "Form1 loaded shown;") std::exit(3);
+                runtime.end();
+            });
+            forms::Start(app::Project());
+        },
+        ::testing::ExitedWithCode(0), "at start: Form1 loaded shown;\n");
+}
 
 }  // namespace
 

@@ -14,8 +14,8 @@ using forms::ControlClass;
 using forms::ControlDescription;
 using forms::FontDescription;
 
-inline constexpr FontDescription ButtonFont{.name = "Times New Roman", .points = 14.25, .weight = 400, .charset = 204};
-inline constexpr FontDescription MarkFont{.name = "Times New Roman", .points = 20.25, .weight = 700, .charset = 204};
+inline constexpr FontDescription ButtonFont{.name = "Times New Roman", .points = 14.25, .weight = 400};
+inline constexpr FontDescription MarkFont{.name = "Times New Roman", .points = 20.25, .weight = 700};
 inline constexpr Color Black = 0x00000000;
 
 // Tab order shared by the question windows.
@@ -66,7 +66,6 @@ inline ControlDescription NextButton(int left, int top) {
             .height = 495,
             .caption = "Далее",
             .font = ButtonFont,
-            .style = 1,
             .tabIndex = Command1Tab};
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace ui {
 
@@ -14,7 +14,9 @@ using namespace question;
 namespace {
 
 // The question windows, Form1 to Form10: client sizes and the places of their
-// controls in twips, front-most control first.
+// controls in twips, front-most control first. On every window the three
+// option buttons lie on the window itself and form one group, each level with
+// its answer line of the picture.
 // clang-format off
 const std::array<forms::WindowDescription, 10> questionWindows{{
     {.name = "Form1", .caption = "1", .clientWidth = 5940, .clientHeight = 1965,
@@ -56,8 +58,6 @@ const std::array<forms::WindowDescription, 10> questionWindows{{
      }},
     {.name = "Form5", .caption = "5", .clientWidth = 7140, .clientHeight = 2205,
      .controls = {
-         // Option3 stands on the window, in its option group, level with
-         // the third answer line of the picture.
          Option(3, 240, 1270),
          Option(2, 240, 1000),
          Option(1, 240, 720),
@@ -86,8 +86,6 @@ const std::array<forms::WindowDescription, 10> questionWindows{{
     {.name = "Form8", .caption = "8", .clientWidth = 7995, .clientHeight = 3765,
      .controls = {
          Picture2(4200, 1080, 2895, 2775, ":/pictures/form08_picture2.bmp"),
-         // Option3 stands on the window, in its option group, level with
-         // the third answer line of the picture.
          Option(3, 120, 1320),
          Option(2, 120, 1050),
          Option(1, 120, 780),
@@ -108,8 +106,6 @@ const std::array<forms::WindowDescription, 10> questionWindows{{
     {.name = "Form10", .caption = "10", .clientWidth = 8220, .clientHeight = 3495,
      .controls = {
          Picture2(4320, 840, 2895, 2655, ":/pictures/form10_picture2.bmp"),
-         // Option3 stands on the window, in its option group, level with
-         // the third answer line of the picture.
          Option(3, 120, 1300),
          Option(2, 120, 1000),
          Option(1, 120, 720),

@@ -13,7 +13,7 @@ const forms::WindowDescription& ResultWindowDescription() {
         .clientHeight = 3570,
         .controls = {
             {.cls = ControlClass::CommandButton, .name = "Command1", .left = 3360, .top = 2198, .width = 1215,
-             .height = 495, .caption = "Выход", .font = ButtonFont, .style = 1, .tabIndex = 0},
+             .height = 495, .caption = "Выход", .font = ButtonFont, .tabIndex = 0},
             {.cls = ControlClass::Label, .name = "Label2", .left = 3600, .top = 1478, .width = 735, .height = 495,
              .font = MarkFont, .foreColor = Black, .alignment = Alignment::Center, .tabIndex = 1},
             {.cls = ControlClass::Label, .name = "Label1", .left = 3030, .top = 878, .width = 1815, .height = 375,

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/forms/errors.h"
 #include "ui/forms/twips.h"
+#include "values/errors.h"
 
 namespace forms {
 

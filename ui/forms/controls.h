@@ -21,7 +21,6 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(const ControlDescription& description, QWidget* parent);
-    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

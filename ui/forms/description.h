@@ -1,8 +1,8 @@
 #pragma once
 // A stored window description: the window's own properties and its controls,
-// front-most first, each with the values the window table gives it.
-// Positions and sizes are in twips, relative to the client area of the
-// control's container.
+// front-most first, each with its place, size, caption, font, colour, tab
+// index and picture. Positions and sizes are in twips, relative to the client
+// area of the control's container.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,6 @@ struct FontDescription {
     std::string_view name = {};
     double points = 8.25;
     int weight = 400;
-    int charset = 0;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
@@ -44,8 +43,6 @@ struct ControlDescription {
     std::optional<FontDescription> font = {};
     std::optional<Color> foreColor = {};
     Alignment alignment = Alignment::Left;
-    int style = 0;
-    int borderStyle = 0;
     int tabIndex = 0;
     std::string_view picture = {};  // resource path of the stored picture, or empty
 };

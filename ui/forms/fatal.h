@@ -1,7 +1,7 @@
 #pragma once
 // The end of the program on a run-time error.
 
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 

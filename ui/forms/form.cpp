@@ -63,11 +63,17 @@ void Form::build() {
     }
     firstFocus_ = byTab.empty() ? nullptr : widgetOf(byTab.front()->name);
 
-    // The window's one event handler on a control: the Click of Command1.
-    if (auto it = built.find("Command1"); it != built.end()) {
-        if (auto* button = qobject_cast<CommandButton*>(it->second)) {
-            QObject::connect(button, &QAbstractButton::clicked, window.get(),
-                             [this] { Runtime::current().dispatch([this] { Command1_Click(); }); });
+    // The handlers the window class bound, each to its control's event.
+    for (const Binding& binding : bindings_) {
+        QWidget* widget = widgetOf(binding.control);
+        switch (binding.event) {
+            case Event::Click: {
+                auto* button = qobject_cast<QAbstractButton*>(widget);
+                if (!button) throw RuntimeError(ErrorCode::NoSuchEvent, binding.control);
+                QObject::connect(button, &QAbstractButton::clicked, window.get(),
+                                 [handler = binding.handler] { Runtime::current().dispatch(handler); });
+                break;
+            }
         }
     }
 
@@ -75,8 +81,12 @@ void Form::build() {
     window_ = std::move(window);
 }
 
-QWidget* Form::findControl(std::string_view controlName) {
-    load();
+void Form::on(std::string_view control, Event event, std::function<void()> handler) {
+    bindings_.push_back({std::string(control), event, std::move(handler)});
+}
+
+QWidget* Form::findControl(std::string_view controlName) const {
+    if (!loaded()) throw RuntimeError(ErrorCode::WindowNotLoaded, std::string(name()));
     auto it = controls_.find(controlName);
     return it == controls_.end() ? nullptr : it->second;
 }

@@ -1,20 +1,27 @@
 #pragma once
 // A window of the forms run time: built from its stored description when it
-// is loaded, with the two handlers a window may have, Load and the Click of
-// Command1.
+// is loaded. Its own event is Load; the events of its controls go to the
+// handlers the window class binds to them by control name.
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/forms/description.h"
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 
 class Form;
+
+// The events of a control a window class can bind a handler to.
+enum class Event {
+    Click,  // a press of a command or option button
+};
 
 // The top-level widget of a loaded window.
 class FormWindow : public QWidget {
@@ -58,7 +65,8 @@ public:
     // The top-level widget; null until the window is loaded.
     FormWindow* window() const { return window_.get(); }
 
-    // A control of this window by its name; the window is loaded first.
+    // A control of this window by its name. Looking one up in a window that
+    // is not loaded is a run-time error.
     template <typename Control>
     Control& control(std::string_view controlName) {
         auto* widget = dynamic_cast<Control*>(findControl(controlName));
@@ -68,10 +76,20 @@ public:
 
 protected:
     virtual void Load() {}
-    virtual void Command1_Click() {}
+    // Binds a handler to an event of the control of that name; the window
+    // class does it in its constructor. A name the description lacks, or a
+    // control without that event, is a run-time error when the window is
+    // built. The handler runs through the run time's dispatch.
+    void on(std::string_view control, Event event, std::function<void()> handler);
 
 private:
-    QWidget* findControl(std::string_view controlName);
+    struct Binding {
+        std::string control;
+        Event event;
+        std::function<void()> handler;
+    };
+
+    QWidget* findControl(std::string_view controlName) const;
     void build();
     void centreOnScreen();
     friend class FormWindow;
@@ -80,6 +98,7 @@ private:
     const WindowDescription& description_;
     std::unique_ptr<FormWindow> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
+    std::vector<Binding> bindings_;
     QWidget* firstFocus_ = nullptr;   // first in the tab order
     bool centreAwaitsFrame_ = false;  // centred without knowing the frame yet
 };

@@ -1,10 +1,11 @@
-#include "ui/forms/values.h"
+#include "values/values.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 
@@ -77,32 +78,29 @@ std::string NumberToText(double value) {
 std::string NumberToText(const Variant& value) { return NumberToText(ToDouble(value)); }
 
 double TextToNumber(std::string_view text) {
-    std::size_t i = 0;
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (i < text.size() && blank(text[i])) ++i;
-    double sign = 1.0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-') sign = -1.0;
-        ++i;
-    }
-    double number = 0.0;
-    bool anyDigit = false;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        number = number * 10.0 + (text[i] - '0');
-        anyDigit = true;
-        ++i;
-    }
+    // The extent of the number is found first: blanks, a sign, digits, a
+    // fraction. Its digits and fraction are then converted exactly.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return 0.0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    const std::size_t start = i;
+    while (i < text.size() && digit(text[i])) ++i;
+    const std::string_view whole = text.substr(start, i - start);
     if (i < text.size() && text[i] == '.') {
         ++i;
-        double scale = 0.1;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            number += (text[i] - '0') * scale;
-            scale /= 10.0;
-            anyDigit = true;
-            ++i;
-        }
+        while (i < text.size() && digit(text[i])) ++i;
     }
-    return anyDigit ? sign * number : 0.0;
+    const std::string_view number = text.substr(start, i - start);
+    if (number.find_first_of("0123456789") == std::string_view::npos) return 0.0;
+
+    double value = 0.0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        // More digits than a double holds: too large, or too close to zero.
+        value = whole.find_first_not_of('0') != std::string_view::npos ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 std::int16_t ToInt16(double value) { return toIntegerChecked<std::int16_t>(value); }

@@ -1,4 +1,4 @@
-#include "ui/forms/errors.h"
+#include "values/errors.h"
 
 namespace forms {
 
@@ -8,6 +8,8 @@ std::string errorText(ErrorCode code) {
         case ErrorCode::DivisionByZero: return "деление на ноль";
         case ErrorCode::PictureUnreadable: return "не удаётся прочитать рисунок";
         case ErrorCode::NoSuchControl: return "нет такого элемента управления";
+        case ErrorCode::NoSuchEvent: return "у элемента управления нет такого события";
+        case ErrorCode::WindowNotLoaded: return "окно не загружено";
         case ErrorCode::NoSuchWindow: return "нет такого окна";
     }
     return "неизвестная ошибка";

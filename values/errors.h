@@ -1,7 +1,7 @@
 #pragma once
 // The run time's errors. An operation of the forms layer that fails throws
 // RuntimeError; the event dispatch catches it and ends the program with the
-// error's message (see fatal.h). The program itself handles no error.
+// error's message (see ui/forms/fatal.h). The program itself handles no error.
 
 #include <stdexcept>
 #include <string>
@@ -13,6 +13,8 @@ enum class ErrorCode {
     DivisionByZero,     // integer division by a value that rounds to zero
     PictureUnreadable,  // a stored picture could not be read
     NoSuchControl,      // a window's code names a control its description lacks
+    NoSuchEvent,        // a handler bound to an event its control does not have
+    WindowNotLoaded,    // a control looked up in a window that is not loaded
     NoSuchWindow,       // a window class the project header does not list
 };
 
