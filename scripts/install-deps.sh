@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
-  # benchmarks: the probe that watches the X server
+  # the X client library: the display probe at start-up, the benchmarks' probe
   libxcb1-dev
   # run time: the platform plugins and the fonts that "Times New Roman" resolves to
   qt6-qpa-plugins libqt6widgets6 fontconfig fonts-liberation2
