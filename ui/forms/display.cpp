@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,24 +57,34 @@ bool OnXServer() {
     return platform.empty() || platform.starts_with("xcb");
 }
 
-// Whether the X server named in DISPLAY takes a connection. A server that
-// refuses it sends a reason, which libxcb writes on standard error; the
-// program's own line tells the user, so that reason goes nowhere.
-bool XServerAnswers() {
-    std::fflush(stderr);
-    const int savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (savedError >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (savedError >= 0) {
-        dup2(savedError, STDERR_FILENO);
-        close(savedError);
+// A connection to the X server named in DISPLAY, made before Qt's. A server
+// that refuses it sends a reason, which libxcb writes on standard error; the
+// program's own line tells the user, so that reason goes nowhere. The
+// connection is held until Qt has its own: an X server may reset, or end,
+// when its last client leaves.
+class XServerProbe {
+public:
+    XServerProbe() {
+        std::fflush(stderr);
+        const int savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedError >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (savedError >= 0) {
+            dup2(savedError, STDERR_FILENO);
+            close(savedError);
+        }
+        if (nowhere >= 0) close(nowhere);
     }
-    if (nowhere >= 0) close(nowhere);
-    return answers;
-}
+    ~XServerProbe() { xcb_disconnect(connection_); }
+    XServerProbe(const XServerProbe&) = delete;
+    XServerProbe& operator=(const XServerProbe&) = delete;
+
+    bool answered() const { return xcb_connection_has_error(connection_) == 0; }
+
+private:
+    xcb_connection_t* connection_;
+};
 
 // The X server the windows go to, as the lines name it.
 std::string XServer() { return "X-сервер DISPLAY=" + Environment("DISPLAY"); }
@@ -144,8 +155,10 @@ std::unique_ptr<QApplication> OpenDisplay(std::string_view program) {
     argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
 
+    std::optional<XServerProbe> probe;
     if (OnXServer()) {
-        xServerAnswered = XServerAnswers();
+        probe.emplace();
+        xServerAnswered = probe->answered();
         if (!xServerAnswered) EndWithLine(CannotOpenLine());
     }
     SetOpening(true);
