@@ -97,7 +97,7 @@ std::string CannotOpenLine() {
     const std::string cannot = "не удалось открыть дисплей для окон: ";
     if (!OnXServer()) return cannot + "платформа QT_QPA_PLATFORM=" + platform + " не запустилась";
     if (!x11 && wayland.empty()) return "не найден дисплей для окон (не заданы DISPLAY и WAYLAND_DISPLAY)";
-    if (xServerAnswered) return cannot + "платформа xcb не запустилась на " + XServer();
+    if (xServerAnswered) return cannot + "платформа xcb не запустилась, хотя " + XServer() + " отвечает";
     const std::string x = x11 ? XServer() + " недоступен" : "нет X-сервера (DISPLAY не задан)";
     if (wayland.empty()) return cannot + x;
     return cannot + "есть Wayland (WAYLAND_DISPLAY=" + wayland + "), но " + x;
