@@ -16,6 +16,8 @@ run_packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
+  # the X client library: the display probe at start-up, the benchmarks' probe
+  libxcb1-dev
   # run time: the platform plugins and the fonts that "Times New Roman" resolves to
   qt6-qpa-plugins libqt6widgets6 fontconfig fonts-liberation2
 )
@@ -24,8 +26,6 @@ test_packages=(
   # and the resource compiler that checks the version block
   xvfb xauth xdotool x11-utils openbox wmctrl imagemagick
   binutils-mingw-w64-x86-64
-  # benchmarks: the probe that watches the X server
-  libxcb1-dev
 )
 
 case "${1:-}" in

@@ -21,7 +21,16 @@ SCREEN_H=768
 
 E2E_PIDS=()    # started by the test, ended in reverse order
 QUIZ_PID=""
+QUIZ_STATUS=""
 QUIZ_TAG="vapour-quiz-e2e-$$-$RANDOM"
+
+# Takes a process that has been reaped off the list to end: its number may
+# be given to another process from now on.
+forget_pid() {
+    local kept=() pid
+    for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    E2E_PIDS=("${kept[@]}")
+}
 
 e2e_cleanup() {
     local i pid
@@ -51,9 +60,12 @@ step() { echo "== $*"; }
 # ---- the X server and the window manager ----
 
 # Starts Xvfb on display :$1, or on any free display if that one is taken,
-# and waits until it takes connections. Sets DISPLAY.
+# with the further arguments given to Xvfb, and waits until it takes
+# connections. Sets DISPLAY.
 start_xvfb() {
-    start_xvfb_on "$1" "${SCREEN_W}x${SCREEN_H}x24"
+    local wanted=$1
+    shift
+    start_xvfb_on "$wanted" "${SCREEN_W}x${SCREEN_H}x24" "$@"
     E2E_PIDS+=("$XVFB_PID")
     export DISPLAY=$XVFB_DISPLAY
     echo "X server on $DISPLAY"
@@ -91,24 +103,31 @@ start_quiz() {
 quiz_running() { running "$QUIZ_PID"; }
 quiz_ended() { ! quiz_running; }
 
+# Checks that no process of the quiz is left.
+expect_nothing_left() {
+    local left
+    left=$(grep -l -s -z -x "E2E_QUIZ_TAG=$QUIZ_TAG" /proc/[0-9]*/environ)
+    [ -z "$left" ] || fail "processes of the quiz are left: $left"
+}
+
+# Waits until the quiz has ended by itself and reaps it; sets QUIZ_STATUS.
+await_quiz_end() {
+    poll 10 quiz_ended || fail "the quiz is still running"
+    QUIZ_STATUS=0
+    wait "$QUIZ_PID" || QUIZ_STATUS=$?
+    forget_pid "$QUIZ_PID"
+}
+
 # Waits until the quiz has ended and checks its exit status, that no process
 # of it is left, and that it wrote nothing on its standard error (where its
 # run-time errors go).
 expect_quiz_ends_with() {
     local expected=$1
-    poll 10 quiz_ended || fail "the quiz is still running"
-    local status=0
-    wait "$QUIZ_PID" || status=$?
-    # Reaped: its number may be given to another process from now on.
-    local kept=() pid
-    for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$QUIZ_PID" ] || kept+=("$pid"); done
-    E2E_PIDS=("${kept[@]}")
-    [ "$status" -eq "$expected" ] || fail "the quiz ended with status $status, expected $expected"
-    local left
-    left=$(grep -l -s -z -x "E2E_QUIZ_TAG=$QUIZ_TAG" /proc/[0-9]*/environ)
-    [ -z "$left" ] || fail "processes of the quiz are left: $left"
+    await_quiz_end
+    [ "$QUIZ_STATUS" -eq "$expected" ] || fail "the quiz ended with status $QUIZ_STATUS, expected $expected"
+    expect_nothing_left
     [ ! -s "$E2E_TMP/quiz.err" ] || fail "the quiz wrote to its standard error"
-    echo "the quiz ended with status $status, wrote nothing on its standard error and left no process"
+    echo "the quiz ended with status $QUIZ_STATUS, wrote nothing on its standard error and left no process"
 }
 
 # ---- windows ----

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "ui/forms/display.h"
 #include "ui/forms/fatal.h"
 
 namespace forms {
@@ -68,30 +68,8 @@ void Runtime::end() {
     QCoreApplication::exit(0);
 }
 
-namespace {
-
-// Qt would abort with a core dump when it finds no display to open its
-// windows on; the quiz says so in one line and ends instead.
-void requireDisplay() {
-    if (QCoreApplication::instance()) return;
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (platformChosen || x11 || wayland) return;
-    std::fprintf(stderr, "vapour-quiz: не найден дисплей для окон (не заданы DISPLAY и WAYLAND_DISPLAY)\n");
-    std::exit(NoDisplayStatus);
-}
-
-}  // namespace
-
 void Start(ProjectHeader header) {
-    requireDisplay();
-    // The program takes no command line: Qt sees only the program's name.
-    static int argc = 1;
-    static char name[] = "vapour-quiz";
-    static char* argv[] = {name, nullptr};
-    std::optional<QApplication> application;
-    if (!QCoreApplication::instance()) application.emplace(argc, argv);
+    std::unique_ptr<QApplication> application = OpenDisplay(header.title);
 
     QCoreApplication::setApplicationName(QString::fromUtf8(header.title.data(), header.title.size()));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(header.version.data(), header.version.size()));

@@ -69,9 +69,6 @@ private:
     QMargins knownFrame_;
 };
 
-// The exit status when there is no display to show the windows on.
-inline constexpr int NoDisplayStatus = 1;
-
 // Starts the program: loads and shows the start-up window and runs the event
 // loop. Does not return; the process ends with the loop's status.
 [[noreturn]] void Start(ProjectHeader header);
