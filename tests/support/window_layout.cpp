@@ -1,8 +1,8 @@
 // Prints where every window of the quiz shows what, as the program builds
 // it: each window is loaded from its stored description through the forms
 // layer under Qt's offscreen platform, and its controls are measured in
-// pixels of its client area. The end-to-end tests and the benchmarks read
-// this instead of keeping the layouts themselves.
+// pixels of its client area. The end-to-end tests and the benchmarks take
+// their layouts from it.
 //
 //   window-layout
 //

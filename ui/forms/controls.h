@@ -39,9 +39,6 @@ public:
     std::int16_t Value() const;
     QSize sizeHint() const override;
 
-    // The option buttons of the same container, top to bottom.
-    QList<OptionButton*> group() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The whole rectangle takes the click, not just the round mark.
@@ -52,6 +49,10 @@ protected:
     // The arrow keys move to the next or previous button of the group and
     // select it.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The option buttons of the same container, top to bottom.
+    QList<OptionButton*> group() const;
 };
 
 class CommandButton : public QPushButton {
