@@ -27,6 +27,7 @@
 #include "tests/support/median.h"
 #include "tests/support/window_rect.h"
 #include "ui/forms/controls.h"
+#include "ui/forms/display.h"
 #include "ui/forms/runtime.h"
 
 namespace {
@@ -150,10 +151,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    static int qtArgc = 1;
-    static char name[] = "bench-right-pick";
-    static char* qtArgv[] = {name, nullptr};
-    BenchApplication application(qtArgc, qtArgv);
+    forms::QtCommandLine commandLine("bench-right-pick");
+    BenchApplication application(commandLine.argc(), commandLine.argv());
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // steps[k - 1][walk]: the press on Formk.

@@ -139,21 +139,20 @@ void WatchDisplay(std::string_view program) {
 
 }  // namespace
 
+QtCommandLine::QtCommandLine(std::string_view program) : name_(program) {
+    static char platformOption[] = "-platform";
+    static char xcb[] = "xcb";
+    argv_ = {name_.data()};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) argv_.insert(argv_.end(), {platformOption, xcb});
+    argc_ = static_cast<int>(argv_.size());
+    argv_.push_back(nullptr);
+}
+
 std::unique_ptr<QApplication> OpenDisplay(std::string_view program) {
     WatchDisplay(program);
     if (QCoreApplication::instance()) return nullptr;
-    // The program takes no command line: Qt sees the program's name and,
-    // unless the user named a platform, the X server's platform.
-    static std::string name;
-    static char platformOption[] = "-platform";
-    static char xcb[] = "xcb";
-    static std::vector<char*> argv;
-    static int argc = 0;
-    name = program;
-    argv = {name.data()};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) argv.insert(argv.end(), {platformOption, xcb});
-    argc = static_cast<int>(argv.size());
-    argv.push_back(nullptr);
+    static std::optional<QtCommandLine> commandLine;
+    commandLine.emplace(program);
 
     std::optional<XServerProbe> probe;
     if (OnXServer()) {
@@ -162,7 +161,7 @@ std::unique_ptr<QApplication> OpenDisplay(std::string_view program) {
         if (!xServerAnswered) EndWithLine(CannotOpenLine());
     }
     SetOpening(true);
-    auto application = std::make_unique<QApplication>(argc, argv.data());
+    auto application = std::make_unique<QApplication>(commandLine->argc(), commandLine->argv());
     SetOpening(false);
     return application;
 }

@@ -7,12 +7,33 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
 // The exit status when no display can be opened or the display is lost.
 inline constexpr int NoDisplayStatus = 1;
+
+// The command line Qt is given. The program takes none of its own: Qt sees
+// the program's name and, unless the user named a platform in
+// QT_QPA_PLATFORM, the X server's platform. It must outlive the application
+// object made with it.
+class QtCommandLine {
+public:
+    explicit QtCommandLine(std::string_view program);
+    QtCommandLine(const QtCommandLine&) = delete;
+    QtCommandLine& operator=(const QtCommandLine&) = delete;
+
+    int& argc() { return argc_; }
+    char** argv() { return argv_.data(); }
+
+private:
+    std::string name_;
+    std::vector<char*> argv_;
+    int argc_ = 0;
+};
 
 // Makes the application object on the display, unless there is one already
 // (then returns null). When no display can be opened, writes one line that
