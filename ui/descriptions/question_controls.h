@@ -21,25 +21,17 @@ inline constexpr Color Black = 0x00000000;
 // Tab order shared by the question windows.
 enum TabIndex { Command1Tab, Label2Tab, Picture1Tab, Option1Tab, Option2Tab, Option3Tab, Picture2Tab };
 
-inline ControlDescription Picture1(int left, int top, int width, int height, std::string_view picture) {
+// Picture1 holds the question, Picture2 a graph.
+inline ControlDescription Picture(int number, int left, int top, int width, int height, std::string_view picture) {
+    static constexpr std::string_view names[] = {"Picture1", "Picture2"};
+    static constexpr int tabs[] = {Picture1Tab, Picture2Tab};
     return {.cls = ControlClass::PictureBox,
-            .name = "Picture1",
+            .name = names[number - 1],
             .left = left,
             .top = top,
             .width = width,
             .height = height,
-            .tabIndex = Picture1Tab,
-            .picture = picture};
-}
-
-inline ControlDescription Picture2(int left, int top, int width, int height, std::string_view picture) {
-    return {.cls = ControlClass::PictureBox,
-            .name = "Picture2",
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .tabIndex = Picture2Tab,
+            .tabIndex = tabs[number - 1],
             .picture = picture};
 }
 
